@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+/// Eight-bit sRGB with straight alpha.
+using Pixel = glm::vec<4, std::uint8_t>;
+
+/// A picture in memory. Like the screen, its rows count from the bottom.
+struct Bitmap {
+    Int2 size{0};
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    explicit Bitmap(Int2 size, Pixel fill = Pixel(0)) : size(size), pixels(std::size_t(size.x) * size.y, fill) {}
+
+    Pixel& At(int x, int y) { return pixels[std::size_t(y) * size.x + x]; }
+    Pixel At(int x, int y) const { return pixels[std::size_t(y) * size.x + x]; }
+};
+
+}  // namespace engine
