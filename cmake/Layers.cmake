@@ -13,7 +13,7 @@ function(add_layer name)
         target_sources(${name} PRIVATE ${sources})
     endforeach()
     target_include_directories(${name} PUBLIC ${includeRoot})
-    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
 endfunction()
 
 # use_packages(TARGET MODULE...) links pkg-config modules that only the target's own sources include.
