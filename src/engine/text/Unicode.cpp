@@ -1,0 +1,49 @@
+#include "engine/text/Unicode.h"
+
+#include <array>
+
+#include <utf8proc.h>
+
+namespace engine {
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) {
+        utf8proc_int32_t character = 0;
+        const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+        const auto length = utf8proc_iterate(bytes, std::ssize(text), &character);
+        if (length > 0) characters += static_cast<char32_t>(character);
+        text.remove_prefix(length > 0 ? length : 1);
+    }
+    return characters;
+}
+
+std::string EncodeUtf8(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) {
+        std::array<utf8proc_uint8_t, 4> bytes;
+        const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), bytes.data());
+        text.append(bytes.begin(), bytes.begin() + length);
+    }
+    return text;
+}
+
+char32_t ToUpperCase(char32_t character) {
+    return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(character)));
+}
+
+std::string ToUpperCase(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    for (char32_t& character : characters) character = ToUpperCase(character);
+    return EncodeUtf8(characters);
+}
+
+std::string ToTitleCase(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (i == 0 || characters[i - 1] == U' ') characters[i] = ToUpperCase(characters[i]);
+    }
+    return EncodeUtf8(characters);
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Every string in the game is UTF-8.
+namespace engine {
+
+/// Bytes that make no whole character are skipped, so a text may be cut anywhere.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
+
+char32_t ToUpperCase(char32_t character);
+std::string ToUpperCase(std::string_view text);
+/// Capitalises the first character of the text and the first after each space; the rest stays as it is.
+std::string ToTitleCase(std::string_view text);
+
+}  // namespace engine
