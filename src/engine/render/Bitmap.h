@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
 /// Eight-bit sRGB with straight alpha.
 using Pixel = glm::vec<4, std::uint8_t>;
+
+inline Pixel ToPixel(Color color) {
+    return Vec4(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)) * 255.f + 0.5f;
+}
 
 /// A picture in memory. Like the screen, its rows count from the bottom.
 struct Bitmap {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+/// Haze that grows with the distance from the middle of the scene, not from the camera: the room stays clear and the
+/// islets hazy however near or far the camera flies.
+struct Fog {
+    Color color = Color::FromHex(0x4A4679);
+    /// In metres: where it begins and where it is thickest.
+    float start = 7;
+    float end = 22;
+    /// How much of a thing it hides at its thickest; 0 is no fog.
+    float density = 0.7f;
+    /// How far it takes on the colour of the sky behind it.
+    float skyBlend = 0.7f;
+};
+
+/// The halo round whatever is brighter than the screen can show.
+struct Bloom {
+    float intensity = 1;
+};
+
+struct Vignette {
+    /// How far it reaches in from the corners, and how gradually; both 0..1.
+    float intensity = 0.3f;
+    float smoothness = 0.6f;
+    Color color = colors::black;
+};
+
+/// What is done to a camera's finished picture. Each may be absent.
+struct PostEffects {
+    std::optional<Bloom> bloom;
+    std::optional<Vignette> vignette;
+    /// Multiplies the picture.
+    std::optional<Color> colorFilter;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/render/Png.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+using Image = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A file's rows count from the top, a bitmap's from the bottom.
+std::byte* Row(const Image& image, int y) {
+    return static_cast<std::byte*>(image->pixels) + std::ptrdiff_t(image->h - 1 - y) * image->pitch;
+}
+
+}  // namespace
+
+Bitmap LoadPng(const std::filesystem::path& file) {
+    const Image stored(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const Image image(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                      SDL_FreeSurface);
+    if (!image) throw std::runtime_error(fmt::format("cannot read the picture {}: {}", file.string(), SDL_GetError()));
+
+    Bitmap bitmap({image->w, image->h});
+    for (int y = 0; y < image->h; ++y) std::memcpy(&bitmap.At(0, y), Row(image, y), image->w * sizeof(Pixel));
+    return bitmap;
+}
+
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    const Image image(SDL_CreateRGBSurfaceWithFormat(0, bitmap.size.x, bitmap.size.y, 32, SDL_PIXELFORMAT_RGBA32),
+                      SDL_FreeSurface);
+    for (int y = 0; image && y < image->h; ++y) {
+        std::memcpy(Row(image, y), bitmap.pixels.data() + std::size_t(y) * image->w, image->w * sizeof(Pixel));
+    }
+    if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot write the picture {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/render/gl/ListPass.h"
+
+#include <cstddef>
+
+#include <fmt/core.h>
+
+namespace engine::gl {
+namespace {
+
+constexpr int imageUnit = 0;
+constexpr int glyphUnit = 2;
+/// How strongly additive triangles, such as sparks, bloom.
+constexpr float additiveBloom = 0.35f;
+
+constexpr Shader listShader{
+    .common = R"(
+VARYING vec4 paint;
+VARYING vec2 place;
+VARYING vec4 style;  // is an image, is a glyph, edge, softness
+)",
+    .vertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in float mode;
+layout(location = 4) in vec2 edgeAndSoftness;
+uniform mat4 toClip;
+
+void main() {
+    gl_Position = toClip * vec4(position, 1.0);
+    paint = color;
+    place = uv;
+    style = vec4(mode == 1.0, mode == 2.0, edgeAndSoftness);
+}
+)",
+    .fragment = R"(
+uniform sampler2D image;
+uniform sampler2D glyphs;
+uniform vec2 alphaUse;  // how much of the coverage, and of the brightness, is written as alpha
+out vec4 result;
+
+void main() {
+    vec4 color = vec4(paint.rgb, 1.0) * paint.a;
+#if IMAGE
+    color *= mix(vec4(1.0), texture(image, place), style.x);
+#endif
+#if GLYPHS
+    float inside = texture(glyphs, place).a - style.z;
+    float fade = 0.7 * length(vec2(dFdx(inside), dFdy(inside))) + style.w + 1e-4;
+    color *= mix(1.0, smoothstep(-fade, fade, inside), style.y);
+#endif
+    result = vec4(color.rgb, dot(alphaUse, vec2(color.a, max(color.r, max(color.g, color.b)))));
+}
+)",
+};
+
+void SetClip(const std::optional<Rect>& clip) {
+    (clip ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (!clip) return;
+    constexpr float farOffScreen = 1 << 15;
+    const Int2 from = glm::round(glm::clamp(clip->min, 0.f, farOffScreen));
+    const Int2 size = glm::max(Int2(glm::round(glm::clamp(clip->max, 0.f, farOffScreen))) - from, 0);
+    glScissor(from.x, from.y, size.x, size.y);
+}
+
+void SetStyle(Resources& resources, const DrawList::Style& style, const Mat4& toClip, AlphaUse alphaUse) {
+    Program& program = resources.Use(
+        listShader, fmt::format("#define IMAGE {:d}\n#define GLYPHS {:d}", bool(style.image), bool(style.glyphs)));
+    program.Set("toClip", toClip);
+    program.Set("image", imageUnit);
+    program.Set("glyphs", glyphUnit);
+    program.Set("alphaUse", style.additive ? Vec2(0, alphaUse == AlphaUse::Bloom ? additiveBloom : 0) : Vec2(1, 0));
+    if (style.image) resources.Bind(imageUnit, style.image, Sampling::Clamped);
+    if (style.glyphs) resources.Bind(glyphUnit, style.glyphs, Sampling::FullSize);
+    SetBlending(style.additive ? Blending::Additive : Blending::Transparent, alphaUse);
+    SetClip(style.clip);
+}
+
+}  // namespace
+
+ListPass::ListPass() {
+    using Corner = DrawList::Vertex;
+    geometry.AddAttribute(3, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, position));
+    geometry.AddAttribute(2, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, uv));
+    geometry.AddAttribute(4, GL_UNSIGNED_BYTE, true, sizeof(Corner), offsetof(Corner, color));
+    geometry.AddAttribute(1, GL_UNSIGNED_BYTE, false, sizeof(Corner), offsetof(Corner, mode));
+    geometry.AddAttribute(2, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, edge));
+}
+
+void ListPass::Draw(Resources& resources, const DrawList& list, const Mat4& toClip, AlphaUse alphaUse) {
+    const std::span vertices(list.Vertices());
+    const std::span indices(list.Indices());
+    geometry.Bind();
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        SetStyle(resources, batch.style, toClip, alphaUse);
+        resources.DrawTriangles(batch.firstIndex, batch.indexCount);
+    }
+    SetClip(std::nullopt);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Math.h"
+#include "engine/render/gl/Name.h"
+
+namespace engine::gl {
+
+/// Somewhere to draw: a framebuffer, which is 0 for the screen, and its size.
+struct Destination {
+    GLuint framebuffer = 0;
+    Int2 size{0};
+
+    void Bind() const;
+};
+
+/// A framebuffer whose picture, or whose depth when `format` is one of depth, can be read as a texture.
+class Target {
+public:
+    enum class Depth { Without, With };
+
+    Target(Int2 size, GLenum format, Depth depth = Depth::Without);
+
+    Destination AsDestination() const { return {framebuffer, size}; }
+    void BindTexture(int unit) const;
+    Int2 Size() const { return size; }
+
+private:
+    Int2 size;
+    TextureName texture;
+    std::optional<RenderbufferName> depthBuffer;
+    FramebufferName framebuffer;
+};
+
+/// A colour and depth framebuffer with several samples to a pixel.
+class MultisampleTarget {
+public:
+    explicit MultisampleTarget(Int2 size);
+
+    Destination AsDestination() const { return {framebuffer, size}; }
+    /// Averages the samples into a target of the same size.
+    void Resolve(const Target& into) const;
+
+private:
+    Int2 size;
+    RenderbufferName colorBuffer;
+    RenderbufferName depthBuffer;
+    FramebufferName framebuffer;
+};
+
+/// Gives `buffer` its memory and attaches it to the bound framebuffer.
+void Attach(const RenderbufferName& buffer, GLenum attachment, GLenum format, Int2 size, int samples = 0);
+
+/// Sets how the bound texture is read.
+void SetSampling(GLint minFilter, GLint wrap);
+
+}  // namespace engine::gl
