@@ -1,0 +1,180 @@
+#include "engine/assets/ObjectBuilder.h"
+
+#include <fmt/core.h>
+
+#include "engine/assets/Copies.h"
+#include "engine/assets/Scope.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view objectKeys[] = {"use", "with", "params", "objects", "under", "active", "tag", "layer"};
+
+Value SingleTop(const Value& top) {
+    const std::vector<Copy> copies = Copies(top);
+    if (IsRepeated(top) || copies.empty()) top.Fail("the top of a file cannot be repeated or left out");
+    return copies.front().value;
+}
+
+[[noreturn]] void FailUnknownKey(const Value::Entry& entry) {
+    std::vector<std::string> known = ComponentKeys();
+    for (const std::string_view key : objectKeys) known.emplace_back(key);
+    for (const std::string_view key : PlacementKeys()) known.emplace_back(key);
+    entry.where.FailUnknown("class or key", entry.key, known);
+}
+
+}  // namespace
+
+std::unique_ptr<Object> ObjectBuilder::Build(const std::string& name, const Value& file) {
+    auto root = std::make_unique<Object>(name);
+    Make(*root, {{SingleTop(OpenFile(file, {}, {}, root.get()))}}, {});
+    Rearrange(*root);
+    for (const Made& item : made) {
+        for (const ComponentPlan& plan : item.components) plan.ReadFields();
+    }
+    Assemble(*root);
+    return root;
+}
+
+std::vector<ObjectBuilder::Description> ObjectBuilder::Stack(Object& object, const std::vector<Value>& maps) {
+    std::vector<Description> stack;
+    std::vector<Value> withs;
+    Value user;
+    for (const Value& written : maps) {
+        const std::shared_ptr<Scope> scope = written.InnerScope();
+        scope->object = &object;
+        const Value& map = stack.emplace_back(Value(*written.node, scope), scope).map;
+        if (map["use"]) user = map;
+        if (map["with"]) withs.push_back(map["with"]);
+    }
+    if (user) {
+        const std::vector<Description> used = Stack(object, {SingleTop(UseTemplate(user, withs, &object))});
+        stack.insert(stack.begin(), used.begin(), used.end());
+    } else if (!withs.empty()) {
+        withs.front().Fail("'with' needs a 'use'");
+    }
+    return stack;
+}
+
+void ObjectBuilder::Note(std::vector<Child>& children, std::string_view path, Mention mention) {
+    const std::size_t slash = path.find('/');
+    const std::string name(path.substr(0, slash));
+    if (slash != path.npos) mention.declarer = nullptr;
+    mention.below = slash == path.npos ? "" : path.substr(slash + 1);
+    const auto known = std::ranges::find(children, name, &Child::name);
+    (known == children.end() ? children.emplace_back(name) : *known).mentions.push_back(std::move(mention));
+}
+
+void ObjectBuilder::ReadOwnKeys(const Value& map, Made& item) {
+    item.source = map;
+    if (map["under"]) item.under = map["under"];
+    if (map["layer"]) item.layer = ReadLayer(map["layer"]);
+    if (map["tag"]) item.object->tag = map["tag"].Text();
+    if (map["active"]) item.object->SetActive(map["active"].Flag());
+    for (const Value::Entry& entry : map.Entries()) {
+        if (std::ranges::count(objectKeys, entry.key) || std::ranges::count(PlacementKeys(), entry.key)) continue;
+        if (!PlanComponent(item.components, entry)) FailUnknownKey(entry);
+    }
+}
+
+void ObjectBuilder::Make(Object& object, const std::vector<Mention>& mentions, const Pose& place) {
+    std::vector<Value> maps;
+    for (const Mention& mention : mentions) {
+        if (mention.below.empty()) maps.push_back(mention.map);
+    }
+
+    Made& item = made.emplace_back(&object);
+    madeOf[&object] = &item;
+    Pose pose;
+    std::vector<Child> children;
+    for (const auto& [map, scope] : Stack(object, maps)) {
+        ReadPose(map, pose);
+        ReadOwnKeys(map, item);
+        for (const Value::Entry& entry : map["objects"].Entries()) Note(children, entry.key, {entry.value, scope});
+    }
+    for (const Mention& mention : mentions) {
+        if (!mention.below.empty()) Note(children, mention.below, mention);
+    }
+    object.SetLocalPose(place * pose);
+    AddComponents(item.components, object);
+    MakeChildren(object, std::move(children));
+}
+
+void ObjectBuilder::MakeChildren(Object& parent, std::vector<Child> children) {
+    for (Child& written : children) {
+        const Child child = std::move(written);
+        if (child.mentions.empty()) continue;
+        if (std::ranges::none_of(child.mentions, [](const Mention& mention) { return mention.declarer != nullptr; })) {
+            std::vector<std::string> names;
+            for (const Object* sibling : parent.Children()) names.push_back(sibling->name);
+            child.mentions.front().map.FailUnknown("object", child.name, names);
+        }
+
+        const auto repeated = std::ranges::find_if(
+            child.mentions, [](const Mention& mention) { return mention.below.empty() && IsRepeated(mention.map); });
+        if (repeated == child.mentions.end()) {
+            MakeChild(parent, child.name, child, {});
+            continue;
+        }
+        for (const Copy& copy : Copies(repeated->map)) {
+            const std::string name = child.name + std::to_string(copy.index);
+            Child one = child;
+            one.mentions[repeated - child.mentions.begin()] = {copy.value, repeated->declarer, {}, true};
+            // A later entry with the copy's own name overrides just that copy.
+            if (const auto own = std::ranges::find(children, name, &Child::name); own != children.end()) {
+                for (const Mention& mention : std::exchange(own->mentions, {})) one.mentions.push_back(mention);
+            }
+            MakeChild(parent, name, std::move(one), copy.place);
+        }
+    }
+}
+
+void ObjectBuilder::MakeChild(Object& parent, const std::string& name, Child child, const Pose& place) {
+    for (Mention& mention : child.mentions) {
+        if (mention.isCopy || !mention.below.empty()) continue;
+        if (IsRepeated(mention.map)) mention.map.Fail(fmt::format("'{}' is repeated already", child.name));
+        const std::vector<Copy> single = Copies(mention.map);
+        if (single.empty()) return;
+        mention.map = single.front().value;
+    }
+    Object& object = Object::Attach(std::make_unique<Object>(name), &parent);
+    for (const Mention& mention : child.mentions) {
+        if (mention.declarer) mention.declarer->declared.push_back({child.name, &object});
+    }
+    Make(object, child.mentions, place);
+}
+
+/// Carries out `under`, then hands each layer down to the objects that name none.
+void ObjectBuilder::Rearrange(Object& root) {
+    std::vector<std::pair<const Made*, Object*>> moves;
+    for (const Made& item : made) {
+        if (!item.under) continue;
+        const std::vector<Object*> parents = item.under.Resolve(item.under.Text());
+        if (parents.size() > 1) item.under.Fail("an object can be under only one of the copies");
+        moves.emplace_back(&item, parents.front());
+    }
+    for (const auto& [item, parent] : moves) {
+        if (parent->IsWithin(*item->object)) item->under.Fail(fmt::format("'{}' would be under itself", item->object->name));
+        item->object->SetParent(parent, Keep::LocalPose);
+    }
+    for (Object* object : root.Tree(Hidden::Include)) {
+        object->layer = madeOf.at(object)->layer.value_or(object->Parent() ? object->Parent()->layer : 0);
+    }
+}
+
+void ObjectBuilder::Assemble(Object& root) {
+    for (const Object* object : root.Tree(Hidden::Include)) {
+        const Made& item = *madeOf.at(object);
+        // A copy of the list, since a component may add others.
+        for (Component* component : std::vector(object->Components())) {
+            const auto plan = std::ranges::find(item.components, component, &ComponentPlan::component);
+            const Value& source = plan == item.components.end() ? item.source : plan->where;
+            source.Blame([&] { component->Assemble(source); });
+        }
+    }
+}
+
+}  // namespace engine

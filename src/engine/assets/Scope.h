@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/assets/Document.h"
+#include "engine/assets/Value.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+/// One link in the chain of what a `Value` can see. The chain never leaves its file; each link adds a parameter, an
+/// object's names or a seed.
+struct Scope {
+    std::shared_ptr<const Scope> outer;
+    std::uint64_t seed = 0;
+
+    std::string parameter;
+    Value value;
+    /// Stands in for `value` when the parameter was counted and not written.
+    std::optional<Node> counted;
+
+    struct Declared {
+        std::string name;
+        Ref<Object> object;
+    };
+    /// The object that is being written about, and the children that this file gives it.
+    Ref<Object> object;
+    std::vector<Declared> declared;
+
+    /// On the outermost link: the file, and the place that used it as a template.
+    std::shared_ptr<const Document> document;
+    Value user;
+
+    const Scope& Outermost() const { return outer ? outer->Outermost() : *this; }
+};
+
+/// The top of a scene or template, seeing its parameters. `user` is empty unless another file uses this one.
+Value OpenFile(const Value& file, const Value& user, std::span<const Value> withs, Object* object);
+
+/// How much of the text is a parameter's name with its parts: all of "size.x", half of "size / 2".
+std::size_t ParameterLength(std::string_view text);
+
+}  // namespace engine
