@@ -26,7 +26,8 @@ bool StaysInside(const fs::path& address) {
 
 std::string WholeAddress(std::string_view address, std::string_view folder, std::string_view extension) {
     address = WithoutPrefix(address);
-    const std::string prefix = folder.empty() || folder.ends_with('/') ? std::string(folder) : fmt::format("{}/", folder);
+    const std::string prefix =
+        folder.empty() || folder.ends_with('/') ? std::string(folder) : fmt::format("{}/", folder);
     const bool hasExtension = address.find('.', address.rfind('/') + 1) != address.npos;
     return fmt::format("{}{}{}", address.starts_with(prefix) ? "" : prefix, address, hasExtension ? "" : extension);
 }

@@ -58,7 +58,8 @@ public:
 
     /// The same for several, such as `InFolder` or `Labelled` give. Those that fail are left out.
     template <class T>
-    void RequestAll(Owner owner, std::vector<std::string> addresses, std::function<void(std::vector<Asset<T>>)> deliver) {
+    void RequestAll(Owner owner, std::vector<std::string> addresses,
+                    std::function<void(std::vector<Asset<T>>)> deliver) {
         World::Current().Post(owner, [=, this] {
             std::vector<Asset<T>> assets;
             for (const std::string& address : addresses) {

@@ -70,7 +70,8 @@ void ComponentPlan::ReadFields() const {
 bool PlanComponent(std::vector<ComponentPlan>& plans, const Value::Entry& entry) {
     const auto& [key, value, where] = entry;
     if (const auto shorthand = Shorthands().find(key); shorthand != Shorthands().end()) {
-        if (value) PlanFor(plans, *shorthand->second.info, {}, where).sources.push_back({value, shorthand->second.field});
+        if (value)
+            PlanFor(plans, *shorthand->second.info, {}, where).sources.push_back({value, shorthand->second.field});
         return true;
     }
     const std::size_t space = std::min(key.find(' '), key.size());

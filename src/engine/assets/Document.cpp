@@ -49,7 +49,8 @@ public:
         node.number = PlainNumber(text);
     }
 
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {
         open.push_back(&Add(mark, Node::Kind::List));
     }
     void OnSequenceEnd() override { open.pop_back(); }
@@ -105,7 +106,8 @@ std::shared_ptr<const Document> Document::Parse(std::string file, const std::str
     try {
         YAML::Parser parser(stream);
         TreeMaker maker(*document);
-        while (parser.HandleNextDocument(maker)) {}
+        while (parser.HandleNextDocument(maker)) {
+        }
     } catch (const YAML::Exception& error) {
         throw ContentError(document->file, error.mark.line + 1, error.msg);
     }

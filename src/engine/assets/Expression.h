@@ -12,7 +12,8 @@ namespace engine {
 /// comparisons, the random range `a..b`, `+ -`, `* / %`, the signs `-` and `~` (anything within plus or minus), `^`.
 class Expression {
 public:
-    Expression(const Value& source, std::string_view text) : source(source), text(text), rest(text), random(source.Seed()) {}
+    Expression(const Value& source, std::string_view text)
+        : source(source), text(text), rest(text), random(source.Seed()) {}
 
     float Evaluate();
 

@@ -157,7 +157,8 @@ void ObjectBuilder::Rearrange(Object& root) {
         moves.emplace_back(&item, parents.front());
     }
     for (const auto& [item, parent] : moves) {
-        if (parent->IsWithin(*item->object)) item->under.Fail(fmt::format("'{}' would be under itself", item->object->name));
+        if (parent->IsWithin(*item->object))
+            item->under.Fail(fmt::format("'{}' would be under itself", item->object->name));
         item->object->SetParent(parent, Keep::LocalPose);
     }
     for (Object* object : root.Tree(Hidden::Include)) {

@@ -12,9 +12,9 @@
 
 /// How content becomes C++ values. Include Class.h, which includes this.
 ///
-/// A field can be a bool, number, string, vector, `Quat` (written as Euler angles), `Color`, enumeration or raw `Value`;
-/// a `Ref` to an object, component or interface; an `Asset`; a described record, or a `shared_ptr` to one; or a
-/// `vector`, `array`, `optional` or string-keyed `map` of any of these.
+/// A field can be a bool, number, string, vector, `Quat` (written as Euler angles), `Color`, enumeration or raw
+/// `Value`; a `Ref` to an object, component or interface; an `Asset`; a described record, or a `shared_ptr` to one; or
+/// a `vector`, `array`, `optional` or string-keyed `map` of any of these.
 ///
 /// A type with a short form of its own has a method `void Read(const Value&)`, which may call `ReadFields`. One that
 /// keeps references outside described fields has `void Remap(const CloneMap&)`.
@@ -29,7 +29,9 @@ template <template <class...> class Template, class... Args>
 constexpr bool isA<Template<Args...>, Template> = true;
 
 template <class T>
-concept Described = requires(Class<T>& description) { T::Describe(description); };
+concept Described = requires(Class<T>& description) {
+    T::Describe(description);
+};
 
 void Read(const Value& value, Value& out);
 void Read(const Value& value, bool& out);
@@ -172,7 +174,10 @@ void Remap(T& value, const CloneMap& copies) {
     } else if constexpr (Described<T>) {
         const T original = value;
         ClassOf<T>().Copy(&original, &value, copies);
-    } else if constexpr (requires { requires std::is_class_v<typename T::value_type>; value.begin(); }) {
+    } else if constexpr (requires {
+                             requires std::is_class_v<typename T::value_type>;
+                             value.begin();
+                         }) {
         for (auto& item : value) Remap(item, copies);
     }
 }

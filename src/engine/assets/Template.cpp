@@ -59,7 +59,8 @@ std::unique_ptr<Object> BuildScene(const std::string& name) {
 
 Value OpenFile(const Value& file, const Value& user, std::span<const Value> withs, Object* object) {
     for (const Value* link = &user; link->node; link = &link->scope->Outermost().user) {
-        if (link->node->document == file.node->document) user["use"].Fail(file.node->document->file + " includes itself");
+        if (link->node->document == file.node->document)
+            user["use"].Fail(file.node->document->file + " includes itself");
     }
     const auto scope = std::make_shared<Scope>(*file.scope);
     scope->object = object;

@@ -82,7 +82,8 @@ public:
     Value Reseeded(std::uint64_t salt) const;
 
     [[noreturn]] void Fail(const std::string& message) const;
-    [[noreturn]] void FailUnknown(std::string_view kind, std::string_view name, std::span<const std::string> known) const;
+    [[noreturn]] void FailUnknown(std::string_view kind, std::string_view name,
+                                  std::span<const std::string> known) const;
     /// Runs `work`; a `ContentError` from it that has no place of its own gets this one.
     void Blame(const std::function<void()>& work) const;
 

@@ -17,7 +17,7 @@ class Event {
 public:
     /// Adding a handler twice calls it twice.
     template <class Receiver, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void Add(Receiver* receiver, Method method) {
         Append({receiver, IdOf(method), [=](Args... args) { (receiver->*method)(args...); }});
     }

@@ -51,7 +51,8 @@ std::span<const Enumerator> Enumerators() {
     static const auto all = []<int... i>(std::integer_sequence<int, i...>) {
         static constexpr const char* signatures[] = {detail::ValueSignature<static_cast<E>(first + i)>()...};
         return detail::NamedValues(signatures, first);
-    }(std::make_integer_sequence<int, 128>());
+    }
+    (std::make_integer_sequence<int, 128>());
     return all;
 }
 

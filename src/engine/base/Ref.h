@@ -46,8 +46,7 @@ public:
         expected = *generation;
     }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return target && *generation == expected ? target : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

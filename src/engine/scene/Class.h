@@ -16,7 +16,8 @@ namespace engine {
 ///
 ///     ENGINE_CLASS(Slider);
 ///     void Slider::Describe(engine::Class<Slider>& c) {
-///         c.Base<Draggable>().Field("endPosition", &Slider::endPosition).Callable("SetProgress", &Slider::SetProgress);
+///         c.Base<Draggable>().Field("endPosition", &Slider::endPosition).Callable("SetProgress",
+///         &Slider::SetProgress);
 ///     }
 ///
 /// Read.h lists the types that a field can have. A clone gets the described fields as they are at that moment.
@@ -30,7 +31,9 @@ public:
         const ClassInfo& base = ClassOf<B>();
         info.base = &base;
         for (FieldInfo field : base.fields) {
-            field.locate = [inBase = field.locate](void* self) { return inBase(static_cast<B*>(static_cast<T*>(self))); };
+            field.locate = [inBase = field.locate](void* self) {
+                return inBase(static_cast<B*>(static_cast<T*>(self)));
+            };
             info.fields.push_back(std::move(field));
         }
         info.companions.insert(info.companions.end(), base.companions.begin(), base.companions.end());
@@ -45,10 +48,8 @@ public:
             .locate = [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); },
             .read = [](const Value& value, void* field) { Read(value, *static_cast<F*>(field)); },
             .extend = [](const Value& value, void* field) { Extend(value, *static_cast<F*>(field)); },
-            .copy =
-                [](const void* from, void* to, const CloneMap& copies) {
-                    Remap(*static_cast<F*>(to) = *static_cast<const F*>(from), copies);
-                },
+            .copy = [](const void* from, void* to,
+                       const CloneMap& copies) { Remap(*static_cast<F*>(to) = *static_cast<const F*>(from), copies); },
         });
         return *this;
     }
@@ -80,7 +81,8 @@ public:
         const auto call = [method](Component& target, std::span<const Argument> arguments) {
             [&]<std::size_t... i>(std::index_sequence<i...>) {
                 (static_cast<T&>(target).*method)(Unpack<std::decay_t<Parameters>>(arguments[i])...);
-            }(std::index_sequence_for<Parameters...>());
+            }
+            (std::index_sequence_for<Parameters...>());
         };
         info.methods.push_back({std::move(name), {DescribeParameter<std::decay_t<Parameters>>()...}, call});
         return *this;

@@ -16,7 +16,8 @@ std::unique_ptr<Object> CopyStructure(const Object& original, CloneMap& copies) 
     for (const Component* component : original.Components()) {
         const ClassInfo* info = component->GetClass();
         if (!info || !info->makeComponent) {
-            log::Error("{} on {} cannot be cloned: its class is not registered", component->ClassName(), original.Path());
+            log::Error("{} on {} cannot be cloned: its class is not registered", component->ClassName(),
+                       original.Path());
             continue;
         }
         Component& blank = copy->Add(info->makeComponent());

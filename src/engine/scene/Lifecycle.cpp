@@ -86,7 +86,8 @@ bool Lifecycle::TearDownDoomed() {
 }
 
 void Lifecycle::DestroyDoomed() {
-    while (TearDownDoomed()) {}
+    while (TearDownDoomed()) {
+    }
     const auto components = std::exchange(doomedComponents, {});
     const auto objects = std::exchange(doomedObjects, {});
 

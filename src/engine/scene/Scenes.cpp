@@ -88,7 +88,8 @@ void Scenes::DoomUnloading() {
 
 void Scenes::DropUnloaded() {
     const auto isGone = [](const Scene* scene) { return scene->unloading && scene->Roots().empty(); };
-    for (auto gone = scenes.begin(); (gone = std::ranges::find_if(scenes, isGone)) != scenes.end();) scenes.Take(**gone);
+    for (auto gone = scenes.begin(); (gone = std::ranges::find_if(scenes, isGone)) != scenes.end();)
+        scenes.Take(**gone);
 }
 
 std::vector<Object*> FindObjects(std::string_view path, Hidden hidden) {

@@ -21,8 +21,8 @@ void Scheduler::Cancel(const Referent& owner, std::optional<std::string_view> na
 }
 
 bool Scheduler::IsPending(const Referent& owner, std::string_view name) const {
-    return std::ranges::any_of(calls,
-                               [&](auto& call) { return call->IsPending() && call->owner == &owner && call->name == name; });
+    return std::ranges::any_of(
+        calls, [&](auto& call) { return call->IsPending() && call->owner == &owner && call->name == name; });
 }
 
 Routine Scheduler::Start(Component& owner, Coroutine coroutine) {

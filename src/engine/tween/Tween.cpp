@@ -127,8 +127,9 @@ Tween Animate::Scale(Vec3 to, float seconds) const {
 }
 
 Tween Animate::MoveAlong(std::vector<Vec3> points, float seconds) const {
-    return Value(0.f, 1.f, seconds,
-                 [&object = Bound(), spline = Spline(std::move(points))](float t) { object.SetPosition(spline.At(t)); });
+    return Value(0.f, 1.f, seconds, [&object = Bound(), spline = Spline(std::move(points))](float t) {
+        object.SetPosition(spline.At(t));
+    });
 }
 
 Tween Animate::Rotate(Vec3 degrees, float seconds) const {
@@ -139,13 +140,16 @@ Tween Animate::Rotate(Vec3 degrees, float seconds) const {
 
 Tween Animate::LocalRotate(Vec3 degrees, float seconds) const {
     return Start(seconds, [&object = Bound(), to = FromEuler(degrees)] {
-        return [&object, to, from = object.LocalRotation()](float t) { object.SetLocalRotation(ShortWay(from, to, t)); };
+        return
+            [&object, to, from = object.LocalRotation()](float t) { object.SetLocalRotation(ShortWay(from, to, t)); };
     });
 }
 
 Tween Animate::Turn(Vec3 about, float degrees, float seconds) const {
     return Start(seconds, [=, &object = Bound()] {
-        return [=, &object, from = object.Rotation()](float t) { object.SetRotation(AngleAxis(degrees * t, about) * from); };
+        return [=, &object, from = object.Rotation()](float t) {
+            object.SetRotation(AngleAxis(degrees * t, about) * from);
+        };
     });
 }
 

@@ -149,9 +149,16 @@ objects:
 
 TEST_F(Loading, WorksOutArithmeticAndFillsInTexts) {
     const std::pair<std::string, float> cases[] = {
-        {"1 + 2 * 3 - 4 / 8", 6.5f}, {"-(1 + $a) ^ 2", -9},      {"-1 % 4", 3},         {"max(sin(30), .2)", 0.5f},
-        {"$a >= 2 and not $a == 3", 1}, {"$kind == round", 1}, {"$kind != round or false", 0}, {"$nothing == none", 1},
-        {"$list.y * $a", 10},        {"3..3", 3},
+        {"1 + 2 * 3 - 4 / 8", 6.5f},
+        {"-(1 + $a) ^ 2", -9},
+        {"-1 % 4", 3},
+        {"max(sin(30), .2)", 0.5f},
+        {"$a >= 2 and not $a == 3", 1},
+        {"$kind == round", 1},
+        {"$kind != round or false", 0},
+        {"$nothing == none", 1},
+        {"$list.y * $a", 10},
+        {"3..3", 3},
     };
     for (const auto& [expression, result] : cases) {
         const Object& top = Load("let: {a: 2, kind: round, list: [4, 5], nothing: }\nGadget:\n  size: " + expression);
@@ -308,8 +315,9 @@ TEST(ContentCheck, ReportsEveryFileWithAMistake) {
     folder.Write("Templates/Needy.yaml", "params: {takes: required}");
     World world;
     world.Install<Assets>(std::vector{folder.Path()});
-    EXPECT_THAT(CheckContent(), ElementsAre(StartsWith("Assets/Scenes/Bad.yaml:1"), StartsWith("Assets/Settings/Bad.yaml:2"),
-                                            StartsWith("Assets/Templates/Bad.yaml:1")));
+    EXPECT_THAT(CheckContent(),
+                ElementsAre(StartsWith("Assets/Scenes/Bad.yaml:1"), StartsWith("Assets/Settings/Bad.yaml:2"),
+                            StartsWith("Assets/Templates/Bad.yaml:1")));
 }
 
 }  // namespace
