@@ -4,6 +4,9 @@
 
 namespace engine {
 
+template <class T>
+class Class;
+
 enum class Shading {
     Lit,
     /// Shows its colour as it is written.
@@ -24,10 +27,18 @@ enum class Blending {
 /// How a mesh is drawn. The default shows the mesh's own paint, lit. Materials are shared and never changed: a renderer
 /// overrides their properties with a block of its own.
 struct Material {
+    static constexpr std::string_view folder = "Materials";
+    static void Describe(Class<Material>& c);
+
     Shading shading = Shading::Lit;
     Blending blending = Blending::Opaque;
     bool twoSided = false;
     PropertyBlock properties;
+
+    /// A property that it lacks has the value that leaves a mesh as it is; one that drawing doesn't know is 0.
+    Color GetColor(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+    TexturePtr GetTexture(std::string_view name) const;
 };
 
 }  // namespace engine

@@ -2,8 +2,33 @@
 
 #include <algorithm>
 
+#include "engine/scene/Class.h"
+
 namespace engine {
 namespace {
+
+enum class Type { Color, Float, Texture };
+
+struct Written {
+    std::string_view key;
+    std::string_view name;
+    Type type = Type::Float;
+};
+
+constexpr Written writtenProperties[] = {
+    {"color", property::color, Type::Color},
+    {"alpha", property::alpha},
+    {"emission", property::emission, Type::Color},
+    {"emissionStrength", property::emissionStrength},
+    {"gloss", property::gloss},
+    {"metal", property::metal},
+    {"cutoff", property::cutoff},
+    {"texture", property::texture, Type::Texture},
+    {"tilingX", property::tilingX},
+    {"tilingY", property::tilingY},
+    {"offsetX", property::offsetX},
+    {"offsetY", property::offsetY},
+};
 
 std::string_view MainName(std::string_view name) {
     if (name == "_BaseColor") return property::color;
@@ -12,6 +37,22 @@ std::string_view MainName(std::string_view name) {
 }
 
 }  // namespace
+
+void PropertyBlock::Read(const Value& value) {
+    std::vector<std::string_view> keys;
+    for (const Written& written : writtenProperties) keys.push_back(written.key);
+    value.AllowKeys({}, keys);
+
+    for (const auto& [key, name, type] : writtenProperties) {
+        const Value given = value[key];
+        if (!given) continue;
+        switch (type) {
+            case Type::Color: SetColor(name, given.As<Color>()); break;
+            case Type::Float: SetFloat(name, given.Number()); break;
+            case Type::Texture: SetTexture(name, given.As<Asset<Texture>>()); break;
+        }
+    }
+}
 
 void PropertyBlock::Set(std::string_view name, Setting setting) {
     name = MainName(name);

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Value;
+
 /// The properties that drawing reads. A block may hold others too.
 namespace property {
 /// Multiplies a mesh's own paint and glow. "_BaseColor" is another name for it.
@@ -45,6 +47,10 @@ public:
     std::optional<Color> FindColor(std::string_view name) const;
     std::optional<float> FindFloat(std::string_view name) const;
     std::optional<TexturePtr> FindTexture(std::string_view name) const;
+
+    /// Adds the properties that drawing reads from a map, where they go by their names in `property`:
+    /// `{color: coral, gloss: 0.5}`.
+    void Read(const Value& value);
 
 private:
     using Setting = std::variant<float, Color, TexturePtr>;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Hash.h"
+#include "engine/scene/Class.h"
 
 namespace engine {
 namespace {
@@ -140,6 +141,20 @@ void PaintMoon(Bitmap& bitmap, const Sky& sky) {
 }
 
 }  // namespace
+
+void Sky::Describe(Class<Sky>& c) {
+    c.Field("top", &Sky::top)
+        .Field("middle", &Sky::middle)
+        .Field("bottom", &Sky::bottom)
+        .Field("cloudLight", &Sky::cloudLight)
+        .Field("cloudShade", &Sky::cloudShade)
+        .Field("clouds", &Sky::clouds)
+        .Field("stars", &Sky::stars)
+        .Field("moon", &Sky::moon)
+        .Field("moonColor", &Sky::moonColor)
+        .Field("moonAt", &Sky::moonAt)
+        .Field("seed", &Sky::seed);
+}
 
 Bitmap Sky::Paint(Int2 size) const {
     Bitmap bitmap = PaintGradientAndClouds(*this, size);

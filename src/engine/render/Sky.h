@@ -4,9 +4,14 @@
 
 namespace engine {
 
+template <class T>
+class Class;
+
 /// The painted backdrop of a scene: a gradient with stars, a moon and banks of cloud. It is fixed to the screen, as a
 /// narrow lens would see too little of a dome. The defaults are dusk.
 struct Sky {
+    static void Describe(Class<Sky>& c);
+
     Color top = Color::FromHex(0x1B1F3F);
     Color middle = Color::FromHex(0x4A4679);
     Color bottom = Color::FromHex(0xB27084);

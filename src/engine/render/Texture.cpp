@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/Assets.h"
+#include "engine/render/Png.h"
+
 namespace engine {
+
+Asset<Texture> Texture::Load(const AssetFile& file) {
+    try {
+        return std::make_shared<Texture>(LoadPng(file.path));
+    } catch (const std::runtime_error& failure) {
+        throw ContentError(failure.what());
+    }
+}
 
 Texture::Texture(Bitmap bitmap) {
     Replace(std::move(bitmap));

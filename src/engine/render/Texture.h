@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine {
@@ -11,6 +13,9 @@ namespace engine {
 /// is made when it is first drawn and goes when it does. Texture coordinates count from the bottom left.
 class Texture {
 public:
+    static constexpr std::string_view extension = ".png";
+    static Asset<Texture> Load(const AssetFile& file);
+
     explicit Texture(Bitmap bitmap);
 
     Int2 Size() const { return bitmap.size; }

@@ -104,7 +104,7 @@ struct View {
     std::optional<PostEffects> effects;
 
     /// In drawing order.
-    std::vector<std::variant<MeshDraw, const DrawList*>> draws;
+    std::vector<std::variant<MeshDraw, DrawList>> draws;
 
     bool StartsAfresh() const { return backdrop || clearColor; }
     bool Blooms() const { return effects && effects->bloom; }

@@ -42,12 +42,20 @@ public:
 
     template <class F, class Holder>
     Class& Field(std::string name, F Holder::*member) {
+        Cloned(member);
+        FieldInfo& field = info.fields.back();
+        field.name = std::move(name);
+        field.read = [](const Value& value, void* out) { Read(value, *static_cast<F*>(out)); };
+        field.extend = [](const Value& value, void* out) { Extend(value, *static_cast<F*>(out)); };
+        return *this;
+    }
+
+    /// State that a clone gets, but that content cannot write.
+    template <class F, class Holder>
+    Class& Cloned(F Holder::*member) {
         info.fields.push_back({
-            .name = std::move(name),
             .type = typeid(F),
             .locate = [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); },
-            .read = [](const Value& value, void* field) { Read(value, *static_cast<F*>(field)); },
-            .extend = [](const Value& value, void* field) { Extend(value, *static_cast<F*>(field)); },
             .copy = [](const void* from, void* to,
                        const CloneMap& copies) { Remap(*static_cast<F*>(to) = *static_cast<const F*>(from), copies); },
         });

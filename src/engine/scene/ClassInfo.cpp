@@ -50,7 +50,7 @@ const Member* FindNamed(const std::vector<Member>& members, std::string_view nam
 }  // namespace
 
 const FieldInfo* ClassInfo::FindField(std::string_view name) const {
-    return FindNamed(fields, name);
+    return name.empty() ? nullptr : FindNamed(fields, name);
 }
 
 const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
@@ -70,7 +70,9 @@ void ClassInfo::Read(const Value& map, void* instance, std::string_view otherKey
         const FieldInfo* field = FindField(key);
         if (!field) {
             std::vector<std::string> names;
-            for (const FieldInfo& known : fields) names.push_back(known.name);
+            for (const FieldInfo& known : fields) {
+                if (known.read) names.push_back(known.name);
+            }
             where.FailUnknown(name + " field", key, names);
         }
         if (value) field->read(value, field->locate(instance));

@@ -25,6 +25,7 @@ using CloneMap = std::unordered_map<const Referent*, Referent*>;
 /// A described field. `instance` points to a whole object of the described class: for a component,
 /// `dynamic_cast<void*>(component)`.
 struct FieldInfo {
+    /// Empty, and `read` and `extend` null, for one that is only cloned.
     std::string name;
     std::type_index type;
     std::function<void*(void* instance)> locate;

@@ -70,7 +70,7 @@ struct Device::State {
                 DrawSurface(resources, *mesh, view, detail, shadowMap);
             } else {
                 glEnable(GL_DEPTH_TEST);
-                listPass.Draw(resources, *std::get<const DrawList*>(draw), view.projection * view.toView,
+                listPass.Draw(resources, std::get<DrawList>(draw), view.projection * view.toView,
                               view.Blooms() ? AlphaUse::Bloom : AlphaUse::Coverage);
             }
         }

@@ -131,7 +131,7 @@ void DrawSurface(Resources& resources, const MeshDraw& draw, const View& view, c
                  const Target* shadowMap) {
     const Surface& surface = draw.surface;
     // Every lit mesh of a view takes the same variant, shadowed or not: another would cost more to compile.
-    const bool hasShadows = shadowMap && IsLit(surface);
+    const bool hasShadows = shadowMap && surface.shading == Shading::Lit;
     Program& program = resources.Use(surfaceShader, Variant(surface, detail, hasShadows));
     program.Set("toWorld", draw.toWorld);
     program.Set("toClip", view.projection * view.toView);

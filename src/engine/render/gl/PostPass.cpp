@@ -15,7 +15,9 @@ constexpr int bloomUnit = 2;
 constexpr int bloomHeight = 192;
 constexpr int bloomLevelCount = 4;
 /// How much of each level of the bloom comes from the wider ones.
-constexpr float bloomSpread = 0.62f;
+constexpr float bloomSpread = 0.72f;
+/// The halo of a bloom of intensity 1, over the blurred picture of the lamps.
+constexpr float bloomGain = 3.2f;
 
 constexpr std::string_view coverCommon = "VARYING vec2 place;";
 constexpr std::string_view coverVertex = R"(
@@ -44,8 +46,8 @@ out vec4 result;
 vec3 Tap(float x, float y) {
     vec4 texel = texture(picture, place + reach * vec2(x, y));
     // The filmic curve has bleached the lamp; its halo gets the colour back.
-    vec3 squared = texel.rgb * texel.rgb;
-    return mix(texel.rgb, squared * squared * texel.a, gathers);
+    vec3 cubed = texel.rgb * texel.rgb * texel.rgb;
+    return mix(texel.rgb, cubed * cubed * texel.a, gathers);
 }
 
 void main() {
@@ -139,7 +141,7 @@ void PostPass::Deliver(Resources& resources, const View& view, const Destination
     program.Set("vignetteColor", vignette.color);
     if (effects.bloom) {
         program.Set("bloom", bloomUnit);
-        program.Set("bloomIntensity", effects.bloom->intensity);
+        program.Set("bloomIntensity", effects.bloom->intensity * bloomGain);
         bloomLevels.front().BindTexture(bloomUnit);
     }
     picture.BindTexture(pictureUnit);

@@ -182,9 +182,11 @@ uniform vec2 alphaUse;  // how much of the coverage, and of the bloom, is writte
 
 out vec4 result;
 
+// A gentle toe and a long shoulder. Each colour leaks a little into the others, so that strong light turns pale.
 vec3 Filmic(vec3 light) {
     vec3 x = max(light, 0.0) * exposure;
-    return min(x * (2.51 * x + 0.03) / (x * (2.43 * x + 0.59) + 0.14), 1.0);
+    x = mix(x, vec3(dot(x, vec3(0.3, 0.5, 0.2))), 0.025);
+    return min(x * (1.12 * x + 0.07) / (x * (1.09 * x + 0.44) + 0.14), 1.0);
 }
 
 vec3 ToDisplay(vec3 linear) {
@@ -219,10 +221,10 @@ vec3 Swirl(vec3 color) {
     float radius = min(length(swirlPlace), 1.0);
     float wave = sin(3.0 * atan(swirlPlace.y, swirlPlace.x + 1e-6) + 9.0 * radius - 2.2 * time);
     float arms = smoothstep(-0.3, 1.0, wave) * (1.0 - 0.75 * radius * radius);
-    float heart = exp(-14.0 * radius * radius);
+    float heart = exp(-22.0 * radius * radius);
     float rim = smoothstep(0.75, 1.0, radius);
     vec3 deep = color * color * sqrt(color);
-    return mix(deep * 1.5, color * 3.2 + 0.9, clamp(arms * 0.62 + rim * 0.2, 0.0, 1.0)) + heart * 6.0;
+    return mix(deep * 1.9, color * 2.6 + 0.6, clamp(arms * arms * 0.7 + rim * 0.2, 0.0, 1.0)) + heart * 4.0;
 }
 #endif
 
@@ -242,8 +244,8 @@ void main() {
     vec3 normal = normalize(gl_FrontFacing ? worldNormal : -worldNormal);
     #if GLASS
     Shade shade = Illuminate(worldPosition, normal, surface.rgb * 0.3, bakedLight, ownLight, vec3(1.0, 1.0, 0.0));
-    vec3 light = 2.0 * (shade.rest + shade.key * KeyVisibility());
-    alpha *= min(0.1 + 0.8 * shade.fresnel + 0.6 * max(Peak(light) - 0.9, 0.0), 1.0);
+    vec3 light = 2.0 * (shade.rest + shade.key) + surface.rgb * shade.fresnel;
+    alpha *= min(0.16 + 0.9 * shade.fresnel + 0.6 * max(Peak(light) - 0.9, 0.0), 1.0);
     #else
     Shade shade = Illuminate(worldPosition, normal, surface.rgb, bakedLight, ownLight * texel.rgb, surfaceFinish);
     vec3 light = shade.rest + shade.key * KeyVisibility();
@@ -263,7 +265,7 @@ void main() {
 #if !LIT && !PORTAL
     shown = clamp(shown + surface.rgb, 0.0, 1.0);
 #endif
-    float bloom = clamp((Peak(light) - 1.2) * 0.3, 0.0, 1.0) * (1.0 - haze.a);
+    float bloom = clamp((Peak(light) - 1.3) * 0.4, 0.0, 1.0) * (1.0 - haze.a);
     result = alpha * vec4(mix(ToDisplay(shown), haze.rgb, haze.a), alphaUse.x + alphaUse.y * bloom);
 }
 )";

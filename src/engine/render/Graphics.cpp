@@ -1,0 +1,78 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ViewBuilder.h"
+#include "engine/render/gl/Device.h"
+
+namespace engine {
+namespace {
+
+constexpr Detail details[Graphics::qualityCount] = {
+    {.perPixelLight = false, .shadowMapSize = 1024, .shadowTaps = 1, .antiAliasing = AntiAliasing::None},
+    {.perPixelLight = false, .shadowMapSize = 1536, .shadowTaps = 4, .antiAliasing = AntiAliasing::EdgeBlur},
+    {.perPixelLight = true, .shadowMapSize = 2048, .shadowTaps = 8, .antiAliasing = AntiAliasing::Multisample},
+};
+
+/// A camera that starts afresh hides all that was drawn on the screen before it.
+std::vector<Camera*> CamerasThatShow() {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : Camera::All()) {
+        if (!camera->target && camera->clear != Camera::Clear::Depth) {
+            std::erase_if(cameras, [](const Camera* earlier) { return !earlier->target; });
+        }
+        cameras.push_back(camera);
+    }
+    return cameras;
+}
+
+}  // namespace
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+void Graphics::SetQuality(int level) {
+    quality = std::clamp(level, 0, qualityCount - 1);
+}
+
+void Graphics::Draw() {
+    const Int2 size = The<Screen>().size;
+    const ViewBuilder builder(quality);
+    const std::vector<Camera*> cameras = CamerasThatShow();
+
+    const auto first = std::ranges::find(cameras, nullptr, &Camera::target);
+    if (first == cameras.end() || (*first)->clear == Camera::Clear::Depth) {
+        GetDevice().Draw({.size = size, .clearColor = colors::black}, details[quality]);
+    }
+    for (const Camera* camera : cameras) GetDevice().Draw(builder.Build(*camera), details[quality]);
+    GetDevice().DrawOverlay(builder.BuildOverlay(), size);
+    drawCalls = GetDevice().EndFrame();
+}
+
+void Graphics::Finish() {
+    if (device) device->Finish();
+}
+
+Bitmap Graphics::Capture() {
+    Draw();
+    return GetDevice().ReadScreen(The<Screen>().size);
+}
+
+Bitmap Graphics::Capture(Camera& camera, Int2 size) {
+    const TexturePtr ownTarget = std::exchange(camera.target, std::make_shared<Texture>(Bitmap(size)));
+    const View view = ViewBuilder(quality).Build(camera);
+    camera.target = ownTarget;
+
+    GetDevice().Draw(view, details[quality]);
+    drawCalls = GetDevice().EndFrame();
+    return GetDevice().Read(view.target);
+}
+
+gl::Device& Graphics::GetDevice() {
+    if (!device) device = std::make_unique<gl::Device>();
+    return *device;
+}
+
+}  // namespace engine
