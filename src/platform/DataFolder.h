@@ -6,7 +6,7 @@
 namespace platform {
 
 /// The folder in which the game keeps what lasts between runs. Files are named by their path within it, and every
-/// failure throws.
+/// failure throws. Different files may be used from different threads.
 class DataFolder {
 public:
     virtual ~DataFolder() = default;

@@ -2,10 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/scene/World.h"
+
 namespace platform {
 namespace {
 
 Services* current = nullptr;
+
+class Delivery : public engine::System {
+    void BeginFrame() override { Current().mailbox.Deliver(); }
+};
 
 }  // namespace
 
@@ -16,6 +22,10 @@ Services::Services() {
 
 Services::~Services() {
     current = nullptr;
+}
+
+void Services::AnswerInWorld() {
+    engine::The<Delivery>();
 }
 
 Services& Current() {

@@ -22,6 +22,9 @@ struct Services {
     Services();
     ~Services();
 
+    /// Has the current world, which must end before this does, deliver the answers at the start of each frame.
+    void AnswerInWorld();
+
     Mailbox mailbox;
     std::unique_ptr<DataFolder> files;
     std::unique_ptr<Device> device;

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Class;
+}
+
 // The small records that the player's save is made of. The numbers of the enumerations are stored in it.
 namespace orvex {
 
@@ -32,6 +37,8 @@ struct MissionData {
 
 /// One part of the robot, or a whole preset.
 struct CharacterPart {
+    static void Describe(engine::Class<CharacterPart>& c);
+
     BodyPart type = BodyPart::Preset;
     int id = 0;
 
@@ -78,6 +85,8 @@ struct ArcadeGameData {
 
 /// The robot's look.
 struct CharacterState {
+    static void Describe(engine::Class<CharacterState>& c);
+
     int headId = 0;
     int upperBodyId = 0;
     int lowerBodyId = 0;

@@ -108,7 +108,7 @@ Asset<void> Assets::Share(std::type_index type, const AssetFile& file, Loader lo
 
     loading.push_back(file.address);
     const std::shared_ptr<void> untilReturn(nullptr, [this](void*) { loading.pop_back(); });
-    Asset<void> asset = loader ? loader(file) : info->readAsset(ReadYaml(file.address));
+    Asset<void> asset = loader ? loader(file) : info->ReadAsset(ReadYaml(file.address));
     known = asset;
     return asset;
 }

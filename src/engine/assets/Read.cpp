@@ -58,6 +58,10 @@ void Read(const Value& value, float& out) {
     out = value.Number();
 }
 
+void Read(const Value& value, double& out) {
+    out = value.Number();
+}
+
 void Read(const Value& value, std::string& out) {
     out = value.Text();
 }

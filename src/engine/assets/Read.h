@@ -37,6 +37,7 @@ void Read(const Value& value, Value& out);
 void Read(const Value& value, bool& out);
 void Read(const Value& value, int& out);
 void Read(const Value& value, float& out);
+void Read(const Value& value, double& out);
 void Read(const Value& value, std::string& out);
 /// A list, or one number for every axis.
 void Read(const Value& value, Int2& out);
@@ -84,7 +85,7 @@ template <class T>
 void Read(const Value& value, Asset<T>& out) {
     if constexpr (Described<T>) {
         if (value.IsMap()) {
-            out = std::static_pointer_cast<const T>(ClassOf<T>().readAsset(value));
+            out = std::static_pointer_cast<const T>(ClassOf<T>().ReadAsset(value));
             return;
         }
     }

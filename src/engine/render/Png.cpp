@@ -17,17 +17,33 @@ std::byte* Row(const Image& image, int y) {
     return static_cast<std::byte*>(image->pixels) + std::ptrdiff_t(image->h - 1 - y) * image->pitch;
 }
 
-}  // namespace
-
-Bitmap LoadPng(const std::filesystem::path& file) {
-    const Image stored(IMG_Load(file.c_str()), SDL_FreeSurface);
+std::optional<Bitmap> ToBitmap(const Image& stored) {
     const Image image(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                       SDL_FreeSurface);
-    if (!image) throw std::runtime_error(fmt::format("cannot read the picture {}: {}", file.string(), SDL_GetError()));
+    if (!image) return std::nullopt;
 
     Bitmap bitmap({image->w, image->h});
     for (int y = 0; y < image->h; ++y) std::memcpy(&bitmap.At(0, y), Row(image, y), image->w * sizeof(Pixel));
     return bitmap;
+}
+
+}  // namespace
+
+Bitmap LoadPng(const std::filesystem::path& file) {
+    std::optional<Bitmap> bitmap = ToBitmap(Image(IMG_Load(file.c_str()), SDL_FreeSurface));
+    if (!bitmap) throw std::runtime_error(fmt::format("cannot read the picture {}: {}", file.string(), SDL_GetError()));
+    return std::move(*bitmap);
+}
+
+std::optional<Bitmap> DecodePng(std::string_view bytes, int mostPixels) {
+    // The size is checked in the header, before the decoder sets memory aside for it.
+    constexpr std::string_view beforeSize("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    std::uint32_t size[2];
+    if (!bytes.starts_with(beforeSize) || bytes.size() < beforeSize.size() + sizeof size) return std::nullopt;
+    std::memcpy(size, bytes.data() + beforeSize.size(), sizeof size);
+    if (std::uint64_t(SDL_SwapBE32(size[0])) * SDL_SwapBE32(size[1]) > std::uint64_t(mostPixels)) return std::nullopt;
+    return ToBitmap(
+        Image(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), true, "PNG"), SDL_FreeSurface));
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -30,6 +30,9 @@ public:
     Class& Base() {
         const ClassInfo& base = ClassOf<B>();
         info.base = &base;
+        info.toBase = [](const void* self) -> const void* {
+            return static_cast<const B*>(static_cast<const T*>(self));
+        };
         for (FieldInfo field : base.fields) {
             field.locate = [inBase = field.locate](void* self) {
                 return inBase(static_cast<B*>(static_cast<T*>(self)));

@@ -79,6 +79,14 @@ void ClassInfo::Read(const Value& map, void* instance, std::string_view otherKey
     }
 }
 
+std::shared_ptr<const void> ClassInfo::ReadAsset(const Value& map) const {
+    const ClassInfo* actual = map.IsMap() && map["class"] ? FindClass(map["class"].Text()) : nullptr;
+    if (!actual || !actual->readAsset || !actual->IsA(*this)) actual = this;
+    std::shared_ptr<const void> asset = actual->readAsset(map);
+    for (; actual != this; actual = actual->base) asset = {asset, actual->toBase(asset.get())};
+    return asset;
+}
+
 void ClassInfo::CheckRequired(const Value& where, const std::function<bool(const std::string&)>& isGiven) const {
     for (const FieldInfo& field : fields) {
         if (field.required && !isGiven(field.name)) where.Fail(fmt::format("{} needs '{}'", name, field.name));

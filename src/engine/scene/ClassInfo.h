@@ -73,6 +73,8 @@ class ClassInfo {
 public:
     std::string name;
     const ClassInfo* base = nullptr;
+    /// From an instance to its base's part of it.
+    const void* (*toBase)(const void* instance) = nullptr;
     std::vector<FieldInfo> fields;
     /// Its own first, then its base's.
     std::vector<MethodInfo> methods;
@@ -95,6 +97,8 @@ public:
 
     /// Reads a map of fields and leaves the others alone. `otherKey` is the caller's to read.
     void Read(const Value& map, void* instance, std::string_view otherKey = {}) const;
+    /// Makes an asset of this class, or of the subclass that the map's `class` names.
+    std::shared_ptr<const void> ReadAsset(const Value& map) const;
     /// Fails at `where` when `isGiven` denies a required field.
     void CheckRequired(const Value& where, const std::function<bool(const std::string&)>& isGiven) const;
     void Copy(const void* from, void* to, const CloneMap& copies) const;

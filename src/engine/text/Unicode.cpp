@@ -38,6 +38,12 @@ std::string ToUpperCase(std::string_view text) {
     return EncodeUtf8(characters);
 }
 
+std::string ToLowerCase(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    for (char32_t& character : characters) character = char32_t(utf8proc_tolower(utf8proc_int32_t(character)));
+    return EncodeUtf8(characters);
+}
+
 std::string ToTitleCase(std::string_view text) {
     std::u32string characters = DecodeUtf8(text);
     for (std::size_t i = 0; i < characters.size(); ++i) {

@@ -12,6 +12,7 @@ std::string EncodeUtf8(std::u32string_view characters);
 
 char32_t ToUpperCase(char32_t character);
 std::string ToUpperCase(std::string_view text);
+std::string ToLowerCase(std::string_view text);
 /// Capitalises the first character of the text and the first after each space; the rest stays as it is.
 std::string ToTitleCase(std::string_view text);
 

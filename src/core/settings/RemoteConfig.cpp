@@ -1,0 +1,208 @@
+#include "core/settings/RemoteConfig.h"
+
+#include "core/settings/CharacterSettings.h"
+#include "core/settings/DailyChallengeSettings.h"
+#include "core/settings/GameSettings.h"
+#include "core/settings/RemoteValues.h"
+#include "core/settings/Rows.h"
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Class.h"
+#include "platform/Reply.h"
+#include "platform/Services.h"
+
+namespace orvex {
+namespace {
+
+namespace log = engine::log;
+
+constexpr int gameVersion = 1;
+constexpr std::string_view packagedPromo = "Assets/UI/MoreGamesPromo.png";
+
+template <class T>
+struct Tunable {
+    const char* key;
+    T RemoteConfig::*value;
+};
+
+constexpr Tunable<int> remoteInts[] = {
+    {"interstitialAdLevelOrder", &RemoteConfig::interstitialAdLevelOrder},
+    {"rateUsLevelOrder", &RemoteConfig::rateUsLevelOrder},
+    {"rewardedAdBatteries", &RemoteConfig::rewardedAdBatteries},
+    {"skipPuzzleBatteryCost", &RemoteConfig::skipPuzzleBatteryCost},
+    {"skipPuzzleBatteryArcadeCost", &RemoteConfig::skipPuzzleBatteryArcadeCost},
+    {"hintBatteryCost", &RemoteConfig::hintBatteryCost},
+    {"assembleArtefactCost", &RemoteConfig::assembleArtefactCost},
+    {"collectArtefactCost", &RemoteConfig::collectArtefactCost},
+    {"baseLevelPrice", &RemoteConfig::baseLevelPrice},
+    {"tokenPrice", &RemoteConfig::tokenPrice},
+    {"storyVersion", &RemoteConfig::storyVersion},
+    {"arcadeBaseReward", &RemoteConfig::arcadeBaseReward},
+    {"arcadePerPackReward", &RemoteConfig::arcadePerPackReward},
+    {"dailyChallengeBatteryReward", &RemoteConfig::dailyChallengeBatteryReward},
+};
+
+constexpr Tunable<float> remoteFloats[] = {
+    {"adLoadTimeoutSeconds", &RemoteConfig::adLoadTimeoutSeconds},
+    {"interstitialAdCooldownSeconds", &RemoteConfig::interstitialAdCooldownSeconds},
+    {"skinBodyCost", &RemoteConfig::skinBodyCost},
+    {"skinLegsCost", &RemoteConfig::skinLegsCost},
+    {"skinHeadCost", &RemoteConfig::skinHeadCost},
+    {"chestInterval", &RemoteConfig::chestInterval},
+    {"chestTokenChance", &RemoteConfig::chestTokenChance},
+    {"multiplierGameSpeed", &RemoteConfig::multiplierGameSpeed},
+    {"gamePromoCooldownMinutes", &RemoteConfig::gamePromoCooldownMinutes},
+    {"autoPlayDelay", &RemoteConfig::autoPlayDelay},
+    {"helpTimer", &RemoteConfig::helpTimer},
+};
+
+/// Each entry has a key of its own, counted from 1.
+void SetEntries(const RemoteValues& remote, std::vector<int>& list, std::string_view key) {
+    for (std::size_t i = 0; i < list.size(); ++i) remote.SetConfigInt(list[i], fmt::format("{}{}", key, i + 1));
+}
+
+std::string_view OriginText(platform::FetchedConfig::Origin origin) {
+    using enum platform::FetchedConfig::Origin;
+    if (origin == Remote) return "Loaded remote values";
+    return origin == Cached ? "Loaded Cached" : "Failed to Load remote, using default values";
+}
+
+}  // namespace
+
+ENGINE_CLASS(RemoteConfig);
+
+void RemoteConfig::Describe(engine::Class<RemoteConfig>& c) {
+    c.Field("gameSettings", &RemoteConfig::gameSettings).Required();
+    c.Field("characterSettings", &RemoteConfig::characterSettings).Required();
+    c.Field("dailyChallengeSettings", &RemoteConfig::dailyChallengeSettings).Required();
+}
+
+void RemoteConfig::SetDefaultValues() {
+    static_cast<Tuning&>(*this) = *gameSettings;
+    tokenPacks = {gameSettings->tokenPack1, gameSettings->tokenPack2, gameSettings->tokenPack3};
+    promoUrl = gameSettings->promoGoogleUrl;
+    skinBodyCost = characterSettings->skinBodyCost;
+    skinLegsCost = characterSettings->skinLegsCost;
+    skinHeadCost = characterSettings->skinHeadCost;
+    for (const CharacterPartSetting& preset : characterSettings->presetSettings) skinCosts[preset.id] = preset.cost;
+    dailyChallengeRewards = dailyChallengeSettings->rewards;
+}
+
+engine::Coroutine RemoteConfig::RetrieveRemote() {
+    platform::Online& online = *platform::Current().online;
+    try {
+        if (online.HasConnection()) {
+            co_await InitializeRemoteConfigAsync();
+            const platform::Reply<platform::FetchedConfig> response;
+            online.FetchConfig(gameSettings->services.remoteConfigUrl, gameVersion, response);
+            co_await response.Arrival();
+            ApplyRemoteConfig(*response);
+        } else {
+            log::Warning("No internet connection. Using default config values.");
+        }
+    } catch (const std::exception& error) {
+        log::Error("Remote Config fetch failed: {}", error.what());
+    }
+    OnConfigReady.Raise();
+}
+
+engine::Coroutine RemoteConfig::InitializeRemoteConfigAsync() {
+    platform::Online& online = *platform::Current().online;
+    if (online.IsSignedIn()) co_return;
+    const platform::Outcome signIn;
+    online.SignInAnonymously(signIn);
+    co_await signIn.Arrival();
+    if (const auto& error = *signIn) throw std::runtime_error(*error);
+}
+
+void RemoteConfig::ApplyRemoteConfig(const platform::FetchedConfig& response) {
+    if (response.error) log::Warning("Remote Config fetch failed: {}", *response.error);
+    log::Info("{}", OriginText(response.origin));
+    const RemoteValues remote(response.values);
+    ApplySingleValues(remote);
+    ApplyLists(remote);
+}
+
+void RemoteConfig::ApplySingleValues(const RemoteValues& remote) {
+    for (const auto& [key, value] : remoteInts) remote.SetConfigInt(this->*value, key);
+    for (const auto& [key, value] : remoteFloats) remote.SetConfigFloat(this->*value, key);
+    for (auto& [presetId, cost] : skinCosts) remote.SetConfigInt(cost, fmt::format("skinCost{}", presetId));
+    SetEntries(remote, tokenPacks, "tokensPack");
+    SetEntries(remote, multiplierGame, "multiplierGame");
+    remote.SetConfigString(promoUrl, "promoGoogleUrl");
+    remote.SetConfigString(promoTextureUrl, "promoTextureUrl");
+    remote.SetConfigBool(doHintsCostAds, "doHintsCostAds");
+}
+
+template <class Row>
+void RemoteConfig::ApplyRewards(const RemoteValues& remote, const std::string& key, std::vector<Row>& rewards) const {
+    std::vector<RewardViewModel> rows;
+    remote.SetConfigList(rows, key);
+    std::vector<Row> converted;
+    for (const RewardViewModel& row : rows) {
+        const Row& reward = converted.emplace_back(row.ToChallengeReward());
+        if (reward.rewardType == RewardType::Skin && !characterSettings->HasPart(reward.skinReward)) {
+            return log::Warning("Remote {} is ignored: there is no {} {}", key, row.rewardType, row.value);
+        }
+    }
+    if (!converted.empty()) rewards = std::move(converted);
+}
+
+void RemoteConfig::ApplyLists(const RemoteValues& remote) {
+    // The authored list has a price for each alternative level, and so must this one.
+    remote.SetConfigList(alternativeLevelCosts, "alternativeLevelCosts", gameSettings->alternativeLevelCosts.size());
+    ApplyRewards(remote, "chestRewards", chestRewards);
+    ApplyRewards(remote, "dailyChallengeRewards", dailyChallengeRewards);
+    remote.SetConfigList(gamePromoOrder, "gamePromoOrder");
+    remote.SetChestRanges(chestBatteryRange, chestTokenRange);
+
+    remote.SetConfigList(notifications, "notificationTimes");
+    // Icons are packaged with the game, so only the authored rows know which there are.
+    for (Notification& row : notifications) {
+        if (const auto* authored = FindRow(gameSettings->notifications, &Notification::id, row.id)) {
+            row.iconId = authored->iconId;
+        }
+    }
+}
+
+int RemoteConfig::GetPartCost(CharacterPart part) const {
+    const auto price = skinCosts.find(characterSettings->GetPresetId(part.type, part.id));
+    if (price == skinCosts.end()) return 0;
+    float factor = 1;
+    if (part.type == BodyPart::Head) factor = skinHeadCost;
+    if (part.type == BodyPart::UpperBody) factor = skinBodyCost;
+    if (part.type == BodyPart::LowerBody) factor = skinLegsCost;
+    return engine::RoundToInt(float(price->second) * factor);
+}
+
+int RemoteConfig::GetLevelCost(int order) const {
+    if (order < 0 || order >= std::ssize(alternativeLevelCosts)) return baseLevelPrice;
+    return engine::RoundToInt(alternativeLevelCosts[order] * float(baseLevelPrice));
+}
+
+const ChallengeReward* RemoteConfig::GetDailyChallengReward(int rewardId) const {
+    return FindRow(dailyChallengeRewards, &ChallengeReward::id, rewardId);
+}
+
+const Notification* RemoteConfig::GetNotification(int notificationId) const {
+    return FindRow(notifications, &Notification::id, notificationId);
+}
+
+bool RemoteConfig::LoadPromoTexture() {
+    if (std::exchange(promoLoaded, true)) return true;
+    StartCoroutine(LoadPromoImage());
+    return false;
+}
+
+engine::Coroutine RemoteConfig::LoadPromoImage() {
+    const platform::Reply<std::optional<engine::Bitmap>> download;
+    platform::Current().online->FetchImage(promoTextureUrl, download);
+    co_await download.Arrival();
+    if (auto& image = *download) {
+        promoTexture = std::make_shared<engine::Texture>(std::move(*image));
+    } else {
+        promoTexture = engine::The<engine::Assets>().Load<engine::Texture>(packagedPromo);
+    }
+}
+
+}  // namespace orvex

@@ -1,0 +1,123 @@
+#include "core/settings/RemoteValues.h"
+
+#include <map>
+
+#include "engine/base/Log.h"
+
+namespace orvex {
+namespace {
+
+namespace log = engine::log;
+using platform::Json;
+using platform::JsonError;
+
+const std::map<std::string_view, RewardType> currencyNames = {{"Battery", RewardType::Battery},
+                                                              {"Token", RewardType::ArcadeToken}};
+const std::map<std::string_view, BodyPart> skinNames = {{"SkinPreset", BodyPart::Preset},
+                                                        {"SkinHead", BodyPart::Head},
+                                                        {"SkinUpperBody", BodyPart::UpperBody},
+                                                        {"SkinLowerBody", BodyPart::LowerBody}};
+
+template <class T>
+void ReadRow(const Json& row, T& number) {
+    number = row.As<T>();
+}
+
+void ReadRow(const Json& row, RewardViewModel& reward) {
+    reward = {row["id"].Or(0), row["rewardType"].Or<std::string>(""), row["value"].Or(0)};
+}
+
+void ReadRow(const Json& row, Notification& notification) {
+    notification = {row["name"].Or<std::string>(""), row["id"].Or(0), row["hours"].Or(0.0),
+                    row["iconId"].Or<std::string>("")};
+}
+
+bool IsEnough(std::size_t count, std::size_t needed, const std::string& key) {
+    if (count > 0 && count < needed) log::Warning("Remote {} is ignored: it has {} of {} entries", key, count, needed);
+    return count > 0 && count >= needed;
+}
+
+}  // namespace
+
+ChallengeReward RewardViewModel::ToChallengeReward() const {
+    ChallengeReward reward;
+    reward.id = id;
+    if (const auto currency = currencyNames.find(rewardType); currency != currencyNames.end()) {
+        reward.rewardType = currency->second;
+        reward.amount = value;
+    } else if (const auto skin = skinNames.find(rewardType); skin != skinNames.end()) {
+        reward.rewardType = RewardType::Skin;
+        reward.skinReward = {skin->second, value};
+    }
+    return reward;
+}
+
+template <class T>
+void RemoteValues::Set(T& target, const std::string& key, std::optional<T> keep) const {
+    try {
+        if (T value = values[key].Or(target); value != keep) target = std::move(value);
+    } catch (const JsonError& error) {
+        log::Warning("Remote {} is ignored: {}", key, error.what());
+    }
+}
+
+void RemoteValues::SetConfigBool(bool& target, const std::string& key) const {
+    Set<bool>(target, key, std::nullopt);
+}
+
+void RemoteValues::SetConfigInt(int& target, const std::string& key) const {
+    Set<int>(target, key, -1);
+}
+
+void RemoteValues::SetConfigFloat(float& target, const std::string& key) const {
+    Set<float>(target, key, -1);
+}
+
+void RemoteValues::SetConfigString(std::string& target, const std::string& key) const {
+    Set<std::string>(target, key, "");
+}
+
+template <class T>
+std::vector<T> RemoteValues::ParseList(const std::string& key) const {
+    Json array = values[key];
+    if (array.IsText()) {
+        const auto text = array.As<std::string>();
+        array = text.empty() ? Json() : Json::Parse(text);
+    }
+    std::vector<T> list;
+    for (const Json& row : array.Items()) {
+        if (row.IsNull()) throw JsonError("An entry is null");
+        ReadRow(row, list.emplace_back());
+    }
+    return list;
+}
+
+template <class T>
+void RemoteValues::SetConfigList(std::vector<T>& list, const std::string& key, std::size_t needed) const {
+    try {
+        if (std::vector<T> parsed = ParseList<T>(key); IsEnough(parsed.size(), needed, key)) list = std::move(parsed);
+    } catch (const JsonError& error) {
+        log::Warning("Error parsing {} JSON: {}", key, error.what());
+    }
+}
+
+template void RemoteValues::SetConfigList(std::vector<int>&, const std::string&, std::size_t) const;
+template void RemoteValues::SetConfigList(std::vector<float>&, const std::string&, std::size_t) const;
+template void RemoteValues::SetConfigList(std::vector<Notification>&, const std::string&, std::size_t) const;
+template void RemoteValues::SetConfigList(std::vector<RewardViewModel>&, const std::string&, std::size_t) const;
+
+void RemoteValues::SetChestRanges(engine::Vec2& batteries, engine::Vec2& tokens) const {
+    const auto rangeOr = [this](const std::string& key, engine::Vec2 kept) {
+        const std::vector<int> bounds = ParseList<int>(key);
+        return IsEnough(bounds.size(), 2, key) ? engine::Vec2(bounds[0], bounds[1]) : kept;
+    };
+    try {
+        const engine::Vec2 newBatteries = rangeOr("chestBatteryRange", batteries);
+        tokens = rangeOr("chestTokenRange", tokens);
+        batteries = newBatteries;
+    } catch (const JsonError& error) {
+        log::Info("{}", error.what());
+    }
+}
+
+}  // namespace orvex

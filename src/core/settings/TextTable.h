@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+class Value;
+}
+
+namespace orvex {
+
+/// The texts of one language: a file of `key=value` lines, in which `<br>` breaks a line. The case of a key doesn't
+/// matter, and a line without `=` is a comment.
+class TextTable {
+public:
+    static constexpr std::string_view folder = "Language";
+    static constexpr std::string_view extension = ".txt";
+    /// A key that comes twice is a `ContentError`.
+    static engine::Asset<TextTable> Load(const engine::AssetFile& file);
+
+    /// Null when there is none.
+    const std::string* Find(std::string_view key) const;
+    /// In lower case, in the order of the file.
+    const std::vector<std::string>& Keys() const { return keys; }
+
+private:
+    std::vector<std::string> keys;
+    std::map<std::string, std::string> textItems;
+};
+
+/// The key of a text, as a field that content fills in. One that the default language lacks is a `ContentError`.
+struct TextKey {
+    void Read(const engine::Value& value);
+    /// The same check, for a key that is formed from what is written at `where`.
+    static void Check(std::string_view key, const engine::Value& where);
+
+    /// Empty for no text.
+    std::string id;
+};
+
+}  // namespace orvex
