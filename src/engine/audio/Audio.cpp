@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/app/Application.h"
 #include "engine/audio/PlaylistPlayer.h"
 #include "engine/scene/Clock.h"
 
 namespace engine {
 
-Audio::Audio(std::shared_ptr<AudioOutput> output) : output(std::move(output)) {}
+Audio::Audio(std::shared_ptr<AudioOutput> output) : output(std::move(output)) {
+    The<Application>().OnPause.Add(this, &Audio::OnPause);
+}
 
 SoundGroup& Audio::AddGroup(const std::string& name, SoundGroup::Settings settings) {
     return groups.insert_or_assign(name, SoundGroup(std::move(settings))).first->second;
@@ -37,6 +40,13 @@ void Audio::LateUpdate() {
     for (const Ref<PlaylistPlayer>& player : players) {
         if (player) player->AddTracks(gain, tracks);
     }
+    output->Present(tracks);
+}
+
+void Audio::OnPause(bool paused) {
+    if (!paused) return;
+    // No frames run in the background. The first one after it sets everything going again.
+    for (Track& track : tracks) track.paused = true;
     output->Present(tracks);
 }
 

@@ -45,6 +45,8 @@ public:
 private:
     friend class PlaylistPlayer;
 
+    void OnPause(bool paused);
+
     std::shared_ptr<AudioOutput> output;
     std::map<std::string, SoundGroup, std::less<>> groups;
     std::map<std::string, Fader> buses;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sndfile.h>
 
+#include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/PlaylistPlayer.h"
@@ -175,6 +176,15 @@ TEST_F(AudioTest, APausedSoundKeepsItsPlace) {
     EXPECT_THAT(Listen(0.95f).Level(200), About(1));
     Listen(0.1f);
     EXPECT_FALSE(group.IsPlaying());
+}
+
+TEST_F(AudioTest, NothingIsHeardWhileTheGameIsInTheBackground) {
+    Group({"low"}).Play();
+    Listen(0.5f);
+    The<Application>().SetPaused(true);
+    EXPECT_NEAR(std::ranges::max(output->Render(rate)), 0, 1e-5f);
+    The<Application>().SetPaused(false);
+    EXPECT_THAT(LevelNow(200), About(1));
 }
 
 TEST_F(AudioTest, AVoiceBeyondTheLimitReplacesTheOldestOnceItBegins) {
