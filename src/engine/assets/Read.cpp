@@ -1,7 +1,5 @@
 #include "engine/assets/Read.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
 namespace engine {
@@ -20,11 +18,7 @@ void ReadVector(const Value& value, V& out) {
 
 Color ReadHex(const Value& value) {
     const std::string text = value.Text();
-    const char* const end = text.data() + text.size();
-    unsigned digits = 0;
-    const bool valid = text.starts_with('#') && std::from_chars(text.data() + 1, end, digits, 16).ptr == end;
-    if (valid && text.size() == 7) return Color::FromHex(digits);
-    if (valid && text.size() == 9) return Color::FromHex(digits >> 8, (digits & 0xFF) / 255.f);
+    if (const std::optional<Color> color = Color::Parse(text)) return *color;
     value.Fail(fmt::format("expected a colour such as \"#E8674A\", not '{}'", text));
 }
 

@@ -12,6 +12,9 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 0) : seed(seed) {}
 
+    /// Another sequence that follows from this one's seed, without drawing from it.
+    Random Branch(std::uint64_t number) const { return Random(Hash(~seed, number)); }
+
     std::uint64_t Next() { return Hash(seed, drawn++); }
     /// From 0 up to 1.
     float Unit() { return HashToUnit(Next()); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -14,6 +17,8 @@ struct Color {
     static constexpr Color FromHex(unsigned rgb, float alpha = 1) {
         return {(rgb >> 16 & 0xFF) / 255.f, (rgb >> 8 & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, alpha};
     }
+    /// "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
+    static std::optional<Color> Parse(std::string_view text);
     static Color FromLinear(Vec3 light, float alpha = 1);
 
     /// The amount of light that the colour stands for.

@@ -1,11 +1,11 @@
 #include "engine/text/Font.h"
 
-#include <stdexcept>
-
-#include <fmt/core.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <hb.h>
+
+#include "engine/assets/Read.h"
+#include "engine/base/Hash.h"
 
 namespace engine {
 namespace {
@@ -69,19 +69,29 @@ struct Font::Face {
     float emsPerUnit = 0;
 };
 
-Font::Font(const std::filesystem::path& file, std::shared_ptr<const Font> fallback)
-    : face(std::make_unique<Face>()), fallback(std::move(fallback)) {
+Asset<Font> Font::Load(const AssetFile& description) {
+    Assets& assets = The<Assets>();
+    const Value fields = assets.ReadYaml(description.address);
+    fields.AllowKeys({"file", "fallback"});
+    const auto fallback = fields["fallback"].Or(Asset<Font>());
+    const Value file = fields.Need("file");
+    Asset<Font> font;
+    file.Blame([&] { font = std::make_shared<Font>(assets.Need(file.Text(), folder), fallback); });
+    return font;
+}
+
+Font::Font(const AssetFile& file, Asset<Font> fallback)
+    : face(std::make_unique<Face>()), fallback(std::move(fallback)), id(Hash(0, file.address)) {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     face->library.reset(library);
     FT_Face outlines = nullptr;
-    FT_New_Face(library, file.c_str(), 0, &outlines);
+    FT_New_Face(library, file.path.c_str(), 0, &outlines);
     face->outlines.reset(outlines);
-    if (!outlines || !FT_IS_SCALABLE(outlines))
-        throw std::runtime_error(fmt::format("{} is not a font", file.string()));
+    if (!outlines || !FT_IS_SCALABLE(outlines)) throw ContentError(file.address + " is not a font");
     face->emsPerUnit = 1.f / outlines->units_per_EM;
 
-    const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.c_str()));
+    const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.path.c_str()));
     const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(bytes.get(), 0));
     face->shaper.reset(hb_font_create(tables.get()));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace engine {
 /// A closed loop of points.
 using Contour = std::vector<Vec2>;
 
-/// A typeface in one weight. Every measure is in ems, from the pen's place on the baseline, y up.
+/// A typeface in one weight: an asset in Fonts/ that names its `file`, and perhaps a `fallback` for the characters that
+/// it lacks. Every measure is in ems, from the pen's place on the baseline, y up.
 class Font {
 public:
     struct Glyph {
@@ -24,9 +26,15 @@ public:
         float advance = 0;
     };
 
-    /// Throws when the file is not a font. `fallback` supplies the characters that this one lacks.
-    explicit Font(const std::filesystem::path& file, std::shared_ptr<const Font> fallback = nullptr);
+    static constexpr const char* folder = "Fonts";
+    static Asset<Font> Load(const AssetFile& description);
+
+    /// Throws `ContentError` when the file is not a font.
+    Font(const AssetFile& file, Asset<Font> fallback);
     ~Font();
+
+    /// The same for every font that is made from one file.
+    std::uint64_t Id() const { return id; }
 
     /// How far a line reaches above its baseline, and below.
     float Ascent() const;
@@ -47,7 +55,8 @@ private:
     bool Has(char32_t character) const;
 
     std::unique_ptr<Face> face;
-    std::shared_ptr<const Font> fallback;
+    Asset<Font> fallback;
+    std::uint64_t id;
 };
 
 }  // namespace engine

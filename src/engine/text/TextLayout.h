@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -9,10 +8,15 @@
 
 namespace engine {
 
+template <class T>
+class Class;
+
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 /// As if the whole text stood in `<b>` or `<uppercase>`.
 struct FontStyle {
+    static void Describe(Class<FontStyle>& c);
+
     bool bold = false;
     bool upperCase = false;
 
@@ -21,7 +25,7 @@ struct FontStyle {
 
 /// Everything that decides where glyphs go. Sizes are in the units of the box.
 struct TextStyle {
-    std::shared_ptr<const Font> font;
+    Asset<Font> font;
     FontStyle fontStyle;
     /// The height of an em.
     float size = 48;

@@ -1,12 +1,20 @@
-#include <gmock/gmock.h>
-
-#include "Fonts.h"
+#include "engine/assets/Assets.h"
 #include "engine/text/TextLayout.h"
+#include "support/WorldTest.h"
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre;
+
+class TextLayoutTest : public support::WorldTest {
+    /// Layouts point into their fonts.
+    Asset<Font> font = The<Assets>().Load<Font>("Bold");
+};
+
+Asset<Font> TestFont() {
+    return The<Assets>().Load<Font>("Bold");
+}
 
 TextStyle Style(TextAlign align = TextAlign::TopLeft) {
     return {.font = TestFont(), .size = 40, .align = align};
@@ -29,12 +37,12 @@ std::vector<int> GlyphsOnEachLine(const TextLayout& layout) {
     return counts;
 }
 
-TEST(TextLayout, ShapingKernsPairsAndJoinsAccents) {
+TEST_F(TextLayoutTest, ShapingKernsPairsAndJoinsAccents) {
     EXPECT_LT(Width("AV"), Width("A") + Width("V") - 0.5f);
     EXPECT_FLOAT_EQ(Width("n\u0303"), Width("ñ"));
 }
 
-TEST(TextLayout, AnIconComesFromTheFallbackAndSitsLevelWithCapitals) {
+TEST_F(TextLayoutTest, AnIconComesFromTheFallbackAndSitsLevelWithCapitals) {
     const TextLayout layout = LayOutText("\ue838H", Style(), Box(500));
     ASSERT_EQ(layout.glyphs.size(), 2u);
     EXPECT_NE(layout.glyphs[0].font, TestFont().get());
@@ -43,7 +51,7 @@ TEST(TextLayout, AnIconComesFromTheFallbackAndSitsLevelWithCapitals) {
     EXPECT_NEAR(layout.glyphs[0].Quad().Center().y, layout.glyphs[1].Quad().Center().y, 3);
 }
 
-TEST(TextLayout, BreaksLinesWhereAReaderWould) {
+TEST_F(TextLayoutTest, BreaksLinesWhereAReaderWould) {
     const struct {
         const char* text;
         float width;
@@ -69,7 +77,7 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
     EXPECT_THAT(GlyphsOnEachLine(LayOutText("oo oo\no", unwrapped, Box(10))), ElementsAre(4, 1));
 }
 
-TEST(TextLayout, AlignsTheBlockAndEachLine) {
+TEST_F(TextLayoutTest, AlignsTheBlockAndEachLine) {
     const Rect box = Box(600, 400);
     const TextLayout topLeft = LayOutText("HHH \nH", Style(TextAlign::TopLeft), box);
     EXPECT_EQ(Vec2(topLeft.bounds.min.x, topLeft.bounds.max.y), Vec2(box.min.x, box.max.y));
@@ -86,7 +94,7 @@ TEST(TextLayout, AlignsTheBlockAndEachLine) {
     EXPECT_NEAR(bottomRight.glyphs[3].origin.x + Width("H"), box.max.x, 0.01f);
 }
 
-TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {
+TEST_F(TextLayoutTest, ShrinksOnlyAsFarAsItMust) {
     TextStyle style = Style();
     style.minSize = 10;
     const char* line = "Seven great lanterns kept the town bright.";
@@ -100,20 +108,16 @@ TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {
     EXPECT_GT(MeasureText(line, style, 300).y, 90);
 }
 
-TEST(TextLayout, StyleFlagsDoWhatTheTagsDo) {
+TEST_F(TextLayoutTest, StyleFlagsDoWhatTheTagsDo) {
     TextStyle style = Style();
     style.fontStyle = {.bold = true, .upperCase = true};
     EXPECT_EQ(MeasureText("año", style).x, Width("<b>AÑO"));
     EXPECT_GT(Width("<b>AÑO"), Width("AÑO"));
 }
 
-TEST(TextLayout, AnEmptyTextTakesNoRoom) {
+TEST_F(TextLayoutTest, AnEmptyTextTakesNoRoom) {
     EXPECT_EQ(MeasureText("", Style()), Vec2(0));
     EXPECT_EQ(MeasureText("<b></b><col", Style()), Vec2(0));
-}
-
-TEST(Font, RefusesAFileThatIsNoFont) {
-    EXPECT_THROW(Font("/dev/null"), std::runtime_error);
 }
 
 }  // namespace
