@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/math/Math.h"
+
+namespace CLI {
+class App;
+}
+
+/// What the game, the driver and the benchmark share in getting started.
+namespace launch {
+
+constexpr const char* title = "Pebblewick: Lanternfall";
+/// Where a player starts.
+constexpr const char* firstScene = "Level60";
+
+struct Options {
+    /// Empty for the program's own choice.
+    std::filesystem::path dataDir;
+    engine::Int2 size{1280, 720};
+    /// A file or a URL.
+    std::string remoteConfig;
+};
+
+void AddOptions(CLI::App& commandLine, Options& options);
+
+/// Reads "1280x720". Throws `std::invalid_argument`.
+engine::Int2 ParseSize(const std::string& text);
+
+/// Reads the command line and runs the program. A bad command line, or whatever the program throws, becomes one line on
+/// the error stream and a failing exit code.
+int Run(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& program);
+
+}  // namespace launch

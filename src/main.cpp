@@ -1,0 +1,44 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/app/Loop.h"
+#include "engine/base/Random.h"
+#include "engine/render/gl/Window.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Scenes.h"
+#include "launch/Launch.h"
+
+using namespace engine;
+
+namespace {
+
+struct Options : launch::Options {
+    bool fullscreen = false;
+    std::string scene = launch::firstScene;
+};
+
+int Play(const Options& options) {
+    Window window(launch::title, options.size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Resizable);
+    World world;
+    world.Install<Random>(The<Clock>().Wall().time_since_epoch().count());
+    Loop loop(window);
+
+    // Without its scene the player would be left staring at a fade.
+    The<Scenes>().OnLoadFailed.Add([](const std::string&) { The<Application>().Quit(EXIT_FAILURE); });
+    The<Scenes>().LoadNow(options.scene);
+    return loop.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine(launch::title);
+    launch::AddOptions(commandLine, options);
+    commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    commandLine.add_option("--dev", options.scene, "Start as a developer, in that scene")
+        ->type_name("[SCENE]")
+        ->expected(0, 1)
+        ->default_str(launch::firstScene);
+    return launch::Run(commandLine, argc, argv, [&] { return Play(options); });
+}

@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "engine/input/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Window.h"
+#include "engine/scene/Scenes.h"
+#include "launch/Launch.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float frameSeconds = 1 / 60.f;
+constexpr int logicFrames = 600;
+constexpr int drawnFrames = 60;
+/// Lets shaders compile and caches fill after a change of quality.
+constexpr int warmUpFrames = 5;
+
+double Milliseconds(const std::function<void()>& work, int times = 1) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < times; ++i) work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / times;
+}
+
+/// By the kernel's record, so that loading the libraries counts. Good to a hundredth of a second.
+double MillisecondsSinceProcessStart() {
+    constexpr int fieldsFromNameToStartTime = 19;
+    std::ifstream status("/proc/self/stat");
+    std::string word;
+    std::getline(status, word, ')');
+    for (int i = 0; i <= fieldsFromNameToStartTime; ++i) status >> word;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6 - std::stod(word) * 1e3 / sysconf(_SC_CLK_TCK);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void Load(const std::string& scene) {
+    The<Scenes>().LoadNow(scene);
+    // Meshes are read when they are first needed, and that is loading too.
+    for (MeshRenderer* renderer : FindAll<MeshRenderer>()) renderer->CurrentMesh();
+}
+
+int Measure(const std::string& scene) {
+    const Window window(launch::title, Screen().size, Window::Mode::Offscreen);
+    World world;
+    Graphics& graphics = The<Graphics>();
+    const auto logic = [&] { world.Step(frameSeconds); };
+    const auto frame = [&] {
+        logic();
+        graphics.Draw();
+        graphics.Finish();
+    };
+
+    const double loadMs = Milliseconds([&] { Load(scene); });
+    frame();
+    const double startMs = MillisecondsSinceProcessStart();
+
+    fmt::print("logic_ms {:.3f}\n", Milliseconds(logic, logicFrames));
+    int drawCalls = 0;
+    for (int quality = 0; quality < Graphics::qualityCount; ++quality) {
+        graphics.SetQuality(quality);
+        Milliseconds(frame, warmUpFrames);
+        fmt::print("frame_ms_q{} {:.1f}\n", quality, Milliseconds(frame, drawnFrames));
+        drawCalls = std::max(drawCalls, graphics.DrawCalls());
+    }
+    fmt::print("draw_calls {}\nstart_ms {:.0f}\nload_ms {:.0f}\npeak_mb {:.0f}\n", drawCalls, startMs, loadMs,
+               PeakMegabytes());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string scene;
+    CLI::App commandLine("Measures what a scene costs at 1280x720.");
+    commandLine.add_option("SCENE", scene, "Its name, such as Level60")->required();
+    return launch::Run(commandLine, argc, argv, [&] { return Measure(scene); });
+}

@@ -1,0 +1,111 @@
+#include "driver/Session.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Names.h"
+#include "engine/base/Random.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Png.h"
+
+namespace driver {
+
+using namespace engine;
+
+namespace {
+
+/// Real seconds; long enough for a fade, a load and an opening flight in a row.
+constexpr float patience = 15;
+
+WallTime ParseLocalTime(const std::string& text) {
+    std::tm parts{.tm_isdst = -1};
+    std::istringstream words(text);
+    words >> std::get_time(&parts, "%Y-%m-%d %H:%M:%S");
+    if (!words)
+        throw std::invalid_argument(fmt::format("'{}' is no time: write one like \"2030-01-10 01:30:00\"", text));
+    return std::chrono::system_clock::from_time_t(std::mktime(&parts));
+}
+
+}  // namespace
+
+Session::Session(const Options& options)
+    : options(options), listener([this](log::Level level, std::string_view message) { return Hear(level, message); }) {
+    if (options.dataDir.empty()) this->options.dataDir = scratch.Path();
+
+    std::vector<std::filesystem::path> folders = Assets::ProgramFolders();
+    folders.insert(folders.begin(), support::TestsPath("Assets"));
+    world.Install<Assets>(folders);
+    world.Install<Random>(options.seed);
+    world.Install<Clock>([start = ParseLocalTime(options.now)] {
+        const std::chrono::duration<double> played(The<Clock>().RealNow());
+        return start + std::chrono::duration_cast<WallTime::duration>(played);
+    });
+    The<Screen>().size = options.size;
+}
+
+void Session::Step() {
+    world.Step(1.f / options.fps);
+    FailOnErrors();
+}
+
+void Session::Wait(float seconds) {
+    const Clock& clock = The<Clock>();
+    for (const double due = clock.Now() + seconds; !clock.HasReached(due);) {
+        if (clock.timeScale == 0) Await([&] { return clock.timeScale > 0 ? Objection() : "game time stands still"; });
+        Step();
+    }
+}
+
+void Session::Await(const std::function<Objection()>& check) {
+    for (int framesLeft = Frames(patience); const Objection objection = check(); Step()) {
+        if (framesLeft-- == 0) throw Failure(*objection);
+    }
+}
+
+int Session::Frames(float seconds) const {
+    return std::max(1, RoundToInt(seconds * options.fps));
+}
+
+void Session::FailOnErrors() {
+    if (!errors.empty()) throw Failure("the game logged: " + std::exchange(errors, {}).front());
+}
+
+bool Session::TakeLogged(std::string_view text) {
+    const auto line = std::ranges::find_if(logged, [&](auto& message) { return message.find(text) != message.npos; });
+    if (line == logged.end()) return false;
+    logged.erase(logged.begin(), line + 1);
+    return true;
+}
+
+void Session::Shoot(const std::filesystem::path& file) {
+    if (!window) window.emplace(launch::title, options.size, Window::Mode::Offscreen);
+    SavePng(The<Graphics>().Capture(), file);
+}
+
+bool Session::Hear(log::Level level, std::string_view message) {
+    logged.emplace_back(message);
+    if (level != log::Level::Error) return false;
+    const auto isIn = [&](const std::string& text) { return message.find(text) != message.npos; };
+    if (std::ranges::any_of(allowedErrors, isIn)) return true;
+    errors.emplace_back(message);
+    return false;
+}
+
+Object* FindOne(std::string_view path, Objection& objection) {
+    std::vector<Object*> found = FindObjects(path);
+    if (found.empty()) found = FindObjects(path, Hidden::Include);
+    if (found.size() == 1) return found.front();
+
+    if (found.empty()) {
+        std::vector<std::string> names;
+        for (const Object* object : The<Scenes>().Objects(Hidden::Include)) names.push_back(object->name);
+        objection = UnknownNameMessage("object", path, names);
+    } else {
+        objection = fmt::format("'{}' could be {} or {}", path, found[0]->Path(), found[1]->Path());
+    }
+    return nullptr;
+}
+
+}  // namespace driver

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/render/gl/Window.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Scenes.h"
+#include "launch/Launch.h"
+#include "support/Folders.h"
+
+namespace driver {
+
+/// A line of a script that did not hold.
+struct Failure : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Empty when all is as it should be; otherwise what is not.
+using Objection = std::optional<std::string>;
+
+struct Options : launch::Options {
+    std::uint64_t seed = 1;
+    int fps = 60;
+    /// The local date and time at the start.
+    std::string now = "2030-01-10 12:00:00";
+};
+
+/// The real game with no window, on a fixed step. It draws only for a picture.
+class Session {
+public:
+    explicit Session(const Options& options);
+
+    /// Fails when the game logs an error that was not announced.
+    void Step();
+    /// For that much game time.
+    void Wait(float seconds);
+    /// Runs until `check` objects no more; fails with its objection when that takes too long.
+    void Await(const std::function<Objection()>& check);
+    /// How many frames take that long, and at least one.
+    int Frames(float seconds) const;
+
+    /// Errors with this text in them are expected from now on.
+    void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+    void FailOnErrors();
+    /// Whether a line with this text in it has been logged since the last one that this found.
+    bool TakeLogged(std::string_view text);
+
+    void Shoot(const std::filesystem::path& file);
+
+private:
+    bool Hear(engine::log::Level level, std::string_view message);
+
+    Options options;
+    std::vector<std::string> logged;
+    std::vector<std::string> errors;
+    std::vector<std::string> allowedErrors;
+    engine::log::Listener listener;
+    support::TempFolder scratch;
+    std::optional<engine::Window> window;
+    engine::World world;
+};
+
+/// The one object whose path ends so, preferring one that is shown. Null, with the reason, when there is no such one.
+engine::Object* FindOne(std::string_view path, Objection& objection);
+
+}  // namespace driver

@@ -1,0 +1,50 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "driver/Script.h"
+
+namespace {
+
+/// The picture is a help, so failing to take it must not hide what went wrong.
+std::string LeavePicture(driver::Session& session, const std::string& script) {
+    const std::string name = script == "-" ? "script" : std::filesystem::path(script).stem();
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("lanternfall-{}-failed.png", name);
+    try {
+        session.Shoot(file);
+        return "see " + file.string();
+    } catch (const std::exception& failure) {
+        return fmt::format("no picture: {}", failure.what());
+    }
+}
+
+int Drive(const driver::Options& options, const std::string& script) {
+    // The session hears its own errors while it runs; this catches those of its teardown.
+    bool clean = true;
+    const engine::log::Listener listener([&](engine::log::Level level, std::string_view) {
+        clean &= level != engine::log::Level::Error;
+        return false;
+    });
+    auto session = std::make_unique<driver::Session>(options);
+    try {
+        script == "-" ? RunScript(*session, std::cin, "input") : RunScriptFile(*session, script);
+    } catch (const driver::Failure& failure) {
+        throw driver::Failure(fmt::format("{} ({})", failure.what(), LeavePicture(*session, script)));
+    }
+    session.reset();
+    return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    driver::Options options;
+    std::string script;
+    CLI::App commandLine("Plays the game from a script, with no window. See docs/reference/driver.md.");
+    launch::AddOptions(commandLine, options);
+    commandLine.add_option("--seed", options.seed, "Of the random source");
+    commandLine.add_option("--fps", options.fps, "Frames in a second of the game")->check(CLI::Range(10, 60));
+    commandLine.add_option("--now", options.now, "The local date and time at the start")->capture_default_str();
+    commandLine.add_option("SCRIPT", script, "A file, or - for the standard input")->required();
+    return launch::Run(commandLine, argc, argv, [&] { return Drive(options, script); });
+}
