@@ -52,7 +52,7 @@ double PeakMegabytes() {
 void Load(const std::string& scene) {
     The<Scenes>().LoadNow(scene);
     // Meshes are read when they are first needed, and that is loading too.
-    for (MeshRenderer* renderer : FindAll<MeshRenderer>()) renderer->CurrentMesh();
+    for (MeshRenderer* renderer : FindAll<MeshRenderer>()) renderer->MeshAt(The<Graphics>().Quality());
 }
 
 int Measure(const std::string& scene) {

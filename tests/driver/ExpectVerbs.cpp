@@ -8,14 +8,6 @@ using namespace engine;
 constexpr float positionTolerance = 0.01f;
 constexpr float angleTolerance = 0.5f;
 
-void AwaitObject(Session& session, const std::string& path, const std::function<Objection(const Object&)>& check) {
-    session.Await([&] {
-        Objection objection;
-        const Object* object = FindOne(path, objection);
-        return object ? check(*object) : objection;
-    });
-}
-
 Vec3 TakeVector(Words& words) {
     return {words.TakeNumber(), words.TakeNumber(), words.TakeNumber()};
 }

@@ -28,6 +28,22 @@ WallTime ParseLocalTime(const std::string& text) {
     return std::chrono::system_clock::from_time_t(std::mktime(&parts));
 }
 
+/// Null, with the reason, unless just one fits.
+Object* FindOne(std::string_view path, Objection& objection) {
+    std::vector<Object*> found = FindObjects(path);
+    if (found.empty()) found = FindObjects(path, Hidden::Include);
+    if (found.size() == 1) return found.front();
+
+    if (found.empty()) {
+        std::vector<std::string> names;
+        for (const Object* object : The<Scenes>().Objects(Hidden::Include)) names.push_back(object->name);
+        objection = UnknownNameMessage("object", path, names);
+    } else {
+        objection = fmt::format("'{}' could be {} or {}", path, found[0]->Path(), found[1]->Path());
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Session::Session(const Options& options)
@@ -93,19 +109,12 @@ bool Session::Hear(log::Level level, std::string_view message) {
     return false;
 }
 
-Object* FindOne(std::string_view path, Objection& objection) {
-    std::vector<Object*> found = FindObjects(path);
-    if (found.empty()) found = FindObjects(path, Hidden::Include);
-    if (found.size() == 1) return found.front();
-
-    if (found.empty()) {
-        std::vector<std::string> names;
-        for (const Object* object : The<Scenes>().Objects(Hidden::Include)) names.push_back(object->name);
-        objection = UnknownNameMessage("object", path, names);
-    } else {
-        objection = fmt::format("'{}' could be {} or {}", path, found[0]->Path(), found[1]->Path());
-    }
-    return nullptr;
+void AwaitObject(Session& session, const std::string& path, const std::function<Objection(const Object&)>& check) {
+    session.Await([&] {
+        Objection objection;
+        const Object* object = FindOne(path, objection);
+        return object ? check(*object) : objection;
+    });
 }
 
 }  // namespace driver

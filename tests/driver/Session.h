@@ -66,7 +66,8 @@ private:
     engine::World world;
 };
 
-/// The one object whose path ends so, preferring one that is shown. Null, with the reason, when there is no such one.
-engine::Object* FindOne(std::string_view path, Objection& objection);
+/// Runs until there is just one object whose path ends so (those that are shown go first), and `check` has no objection
+/// to it.
+void AwaitObject(Session& session, const std::string& path, const std::function<Objection(const engine::Object&)>& check);
 
 }  // namespace driver

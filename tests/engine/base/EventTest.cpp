@@ -1,10 +1,9 @@
-#include "engine/base/Event.h"
-
 #include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Event.h"
 #include "engine/base/Random.h"
 
 namespace engine {

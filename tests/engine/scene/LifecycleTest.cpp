@@ -1,5 +1,5 @@
-#include "engine/scene/Clock.h"
 #include "Probe.h"
+#include "engine/scene/Clock.h"
 #include "engine/tween/Tween.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
@@ -94,7 +94,9 @@ TEST_F(Ownership, AnOwnerCanDestroyItselfOrItsSceneFromAnythingItOwns) {
     using Work = std::function<void()>;
     const std::function<void(Probe&, Work)> ways[] = {
         [&](Probe& owner, Work work) { bell.Add(&owner, work); },
-        [](Probe& owner, Work work) { Animate(owner).Move({9, 0, 0}, 9).OnUpdate(work); },
+        [](Probe& owner, Work work) {
+            Animate(owner).Move({9, 0, 0}, 9).OnUpdate(work);
+        },
         [](Probe& owner, Work work) { Animate::Unbound(owner).Wait(0).OnComplete(work); },
         [](Probe& owner, Work work) { owner.CallRepeatedly("Again", 0, 0, work); },
         [](Probe& owner, Work work) { owner.StartCoroutine(RunLater(work)); },

@@ -1,6 +1,5 @@
-#include "engine/tween/Tween.h"
-
 #include "engine/base/Names.h"
+#include "engine/tween/Tween.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
 #include "support/WorldTest.h"

@@ -1,0 +1,92 @@
+#include "driver/Aim.h"
+
+#include "engine/input/PointerTarget.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+
+namespace driver {
+
+using namespace engine;
+
+namespace {
+
+/// The side of the smallest square that a finger can be asked to hit, in canvas units.
+constexpr float fingertip = 80;
+constexpr int samplesAcross = 24;
+
+/// The last camera that draws the object's layer onto the screen.
+const Camera* CameraFor(const Object& object) {
+    const Camera* found = nullptr;
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->target && camera->layers.Has(object.layer)) found = camera;
+    }
+    return found;
+}
+
+/// The box around the object's colliders as the screen shows it; z is the depth.
+Bounds Outline(const Object& object) {
+    Bounds outline;
+    const Camera* camera = CameraFor(object);
+    if (!camera) return outline;
+    for (const Collider* collider : object.GetAll<Collider>()) {
+        for (const Vec3 corner : collider->WorldBounds().Corners()) outline.Add(camera->WorldToScreen(corner));
+    }
+    return outline;
+}
+
+bool PressReaches(const Object& object, Vec2 pixel) {
+    return std::ranges::any_of(CollidersAt(pixel), [&](const Collider* hit) { return &hit->GetObject() == &object; });
+}
+
+Objection TryAim(const Object& object, Vec2& aim) {
+    if (!object.IsShown()) return "it is hidden";
+    const Bounds outline = Outline(object);
+    if (outline.IsEmpty()) return "it has no collider, or no camera draws it";
+    const Vec2 low = glm::max(Vec2(outline.min), 0.f);
+    const Vec2 cell = (glm::min(Vec2(outline.max), Vec2(The<Screen>().size)) - low) / float{samplesAcross};
+    if (cell.x <= 0 || cell.y <= 0 || outline.max.z <= 0) return "it is off screen";
+
+    std::vector<Vec2> hits;
+    Vec2 sum{0};
+    for (int i = 0; i < samplesAcross * samplesAcross; ++i) {
+        const Vec2 pixel = low + cell * (Vec2(i % samplesAcross, i / samplesAcross) + 0.5f);
+        if (PressReaches(object, pixel)) sum += hits.emplace_back(pixel);
+    }
+    if (hits.empty()) return "it is covered or switched off";
+
+    const float side = std::sqrt(hits.size() * cell.x * cell.y) / CanvasScale();
+    if (RoundToInt(side) < fingertip) return fmt::format("its hit area is only like {0:.0f} x {0:.0f} canvas units", side);
+    const Vec2 middle = sum / static_cast<float>(hits.size());
+    aim = PressReaches(object, middle) ? middle
+                                       : std::ranges::min(hits, {}, [&](Vec2 hit) { return glm::distance(hit, middle); });
+    return {};
+}
+
+}  // namespace
+
+Vec2 AimAt(Session& session, const std::string& path) {
+    Vec2 aim{0};
+    AwaitObject(session, path, [&](const Object& object) { return TryAim(object, aim); });
+    return aim;
+}
+
+Vec2 PlaceOf(Session& session, const std::string& path) {
+    Vec2 place{0};
+    AwaitObject(session, path, [&](const Object& object) -> Objection {
+        const Camera* camera = CameraFor(object);
+        if (!camera) return "no camera draws it";
+        const Collider* collider = object.Get<Collider>();
+        const Vec3 drawn = camera->WorldToScreen(collider ? collider->WorldBounds().Center() : object.Position());
+        place = drawn;
+        return drawn.z > 0 && Rect{{}, The<Screen>().size}.Contains(place) ? Objection() : "it is off screen";
+    });
+    return place;
+}
+
+float CanvasScale() {
+    const Vec2 ratio = Vec2(The<Screen>().size) / Vec2(Screen::referenceSize);
+    return std::min(ratio.x, ratio.y);
+}
+
+}  // namespace driver

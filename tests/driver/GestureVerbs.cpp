@@ -1,0 +1,134 @@
+#include "driver/Aim.h"
+#include "driver/Script.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+
+// Every gesture is only pointer events, fed in where the window feeds a finger's.
+
+namespace driver {
+namespace {
+
+using namespace engine;
+using enum InputEvent::Type;
+
+constexpr float tapSeconds = 0.08f;
+constexpr float strokeSeconds = 0.4f;
+/// A dragging finger rests at the end, so that what follows it smoothly has arrived.
+constexpr float restSeconds = 0.3f;
+/// As shares of the screen's height.
+constexpr float swipeLength = 0.4f;
+constexpr float pinchSpread = 0.15f;
+
+struct Stroke {
+    Vec2 from;
+    Vec2 to;
+};
+
+Vec2 ScreenSize() {
+    return The<Screen>().size;
+}
+
+/// One finger for each stroke, all at once.
+void Perform(Session& session, const std::vector<Stroke>& strokes, float seconds, float rest = 0) {
+    const auto feed = [&](InputEvent::Type type, float t) {
+        for (std::int64_t finger = 0; const auto& [from, to] : strokes) {
+            The<Input>().Feed({type, glm::clamp(Lerp(from, to, t), Vec2(0), ScreenSize() - 1.f), finger++});
+        }
+        session.Step();
+    };
+    feed(Press, 0);
+    const int moving = session.Frames(seconds);
+    for (int frame = 1, frames = session.Frames(seconds + rest); frame <= frames; ++frame) {
+        feed(Move, static_cast<float>(frame) / moving);
+    }
+    feed(Release, 1);
+}
+
+void PinchAt(Session& session, Vec2 center, float scale) {
+    const Vec2 reach{ScreenSize().y * pinchSpread, 0};
+    Perform(session, {{center - reach, center - reach * scale}, {center + reach, center + reach * scale}}, strokeSeconds);
+}
+
+void PressBack(Session& session, Words&) {
+    The<Input>().Feed({Back});
+    session.Step();
+}
+
+float TakeDuration(Words& words) {
+    return words.Take("in") ? words.TakeNumber() : strokeSeconds;
+}
+
+/// tap PATH
+void Tap(Session& session, Words& words) {
+    const Vec2 aim = AimAt(session, words.Take());
+    Perform(session, {{aim, aim}}, tapSeconds);
+}
+
+/// drag PATH (to PATH | by X Y) [in SECONDS]: X and Y are canvas units, y up.
+void Drag(Session& session, Words& words) {
+    const Vec2 from = AimAt(session, words.Take());
+    Vec2 to{0};
+    if (words.Take("to")) {
+        to = PlaceOf(session, words.Take());
+    } else if (words.Take("by")) {
+        to = from + Vec2{words.TakeNumber(), words.TakeNumber()} * CanvasScale();
+    } else {
+        throw Failure("expected 'to PATH' or 'by X Y'");
+    }
+    Perform(session, {{from, to}}, TakeDuration(words), restSeconds);
+}
+
+Vec2 TakeDirection(Words& words) {
+    const std::pair<const char*, Vec2> directions[] = {
+        {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
+    for (const auto& [name, direction] : directions) {
+        if (words.Take(name)) return direction;
+    }
+    throw Failure("expected left, right, up or down");
+}
+
+/// swipe DIRECTION [on PATH] [in SECONDS]: from the middle of the screen, or of that object. It lifts while moving.
+void Swipe(Session& session, Words& words) {
+    const Vec2 direction = TakeDirection(words);
+    const Vec2 from = words.Take("on") ? AimAt(session, words.Take()) : ScreenSize() / 2.f;
+    Perform(session, {{from, from + direction * ScreenSize().y * swipeLength}}, TakeDuration(words));
+}
+
+/// pinch SCALE: below 1 the fingers close.
+void Pinch(Session& session, Words& words) {
+    PinchAt(session, ScreenSize() / 2.f, words.TakeNumber());
+}
+
+/// monkey SECONDS
+void Monkey(Session& session, Words& words) {
+    const double end = The<Clock>().RealNow() + words.TakeNumber();
+    Random random(The<Random>().Next());
+    const auto anywhere = [&] { return Vec2{random.Unit(), random.Unit()} * ScreenSize(); };
+    while (The<Clock>().RealNow() < end) {
+        const float whim = random.Unit();
+        const Vec2 from = anywhere();
+        if (whim < 0.6f) {
+            Perform(session, {{from, from}}, random.Range(0.f, tapSeconds));
+        } else if (whim < 0.9f) {
+            Perform(session, {{from, anywhere()}}, random.Range(0.f, 2 * strokeSeconds));
+        } else if (whim < 0.96f) {
+            PinchAt(session, from, random.Range(0.3f, 2.f));
+        } else {
+            PressBack(session, words);
+        }
+        for (int idle = random.Range(0, session.Frames(restSeconds)); idle > 0; --idle) session.Step();
+    }
+}
+
+const bool added = AddVerbs({
+    {"tap", Tap},
+    {"drag", Drag},
+    {"swipe", Swipe},
+    {"pinch", Pinch},
+    {"back", PressBack},
+    {"monkey", Monkey},
+});
+
+}  // namespace
+}  // namespace driver
