@@ -56,10 +56,12 @@ Objection TryAim(const Object& object, Vec2& aim) {
     if (hits.empty()) return "it is covered or switched off";
 
     const float side = std::sqrt(hits.size() * cell.x * cell.y) / CanvasScale();
-    if (RoundToInt(side) < fingertip) return fmt::format("its hit area is only like {0:.0f} x {0:.0f} canvas units", side);
+    if (RoundToInt(side) < fingertip)
+        return fmt::format("its hit area is only like {0:.0f} x {0:.0f} canvas units", side);
     const Vec2 middle = sum / static_cast<float>(hits.size());
-    aim = PressReaches(object, middle) ? middle
-                                       : std::ranges::min(hits, {}, [&](Vec2 hit) { return glm::distance(hit, middle); });
+    aim = PressReaches(object, middle)
+              ? middle
+              : std::ranges::min(hits, {}, [&](Vec2 hit) { return glm::distance(hit, middle); });
     return {};
 }
 

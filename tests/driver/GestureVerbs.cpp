@@ -47,7 +47,8 @@ void Perform(Session& session, const std::vector<Stroke>& strokes, float seconds
 
 void PinchAt(Session& session, Vec2 center, float scale) {
     const Vec2 reach{ScreenSize().y * pinchSpread, 0};
-    Perform(session, {{center - reach, center - reach * scale}, {center + reach, center + reach * scale}}, strokeSeconds);
+    Perform(session, {{center - reach, center - reach * scale}, {center + reach, center + reach * scale}},
+            strokeSeconds);
 }
 
 void PressBack(Session& session, Words&) {

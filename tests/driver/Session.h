@@ -68,6 +68,7 @@ private:
 
 /// Runs until there is just one object whose path ends so (those that are shown go first), and `check` has no objection
 /// to it.
-void AwaitObject(Session& session, const std::string& path, const std::function<Objection(const engine::Object&)>& check);
+void AwaitObject(Session& session, const std::string& path,
+                 const std::function<Objection(const engine::Object&)>& check);
 
 }  // namespace driver
