@@ -1,5 +1,6 @@
 #include "engine/render/gl/Device.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -29,10 +30,12 @@ private:
     std::map<Key, Thing> lastFrame;
 };
 
-/// Blurring edges would blur the text of a camera that draws over another.
 AntiAliasing ChooseAntiAliasing(const View& view, const Detail& detail) {
-    if (detail.antiAliasing == AntiAliasing::EdgeBlur && !view.StartsAfresh()) return AntiAliasing::None;
-    return view.draws.empty() ? AntiAliasing::None : detail.antiAliasing;
+    if (view.StartsAfresh()) return view.draws.empty() ? AntiAliasing::None : detail.antiAliasing;
+    // A camera that draws over another shows the interface, which is smooth already and must not be blurred.
+    const auto isMesh = [](const auto& draw) { return std::holds_alternative<MeshDraw>(draw); };
+    const bool helps = detail.antiAliasing == AntiAliasing::Multisample && std::ranges::any_of(view.draws, isMesh);
+    return helps ? AntiAliasing::Multisample : AntiAliasing::None;
 }
 
 void Clear(const View& view, bool isStaged) {

@@ -157,7 +157,10 @@ void PostPass::SpreadBloom(Resources& resources) {
     }
 
     Program& program = resources.Use(blurShader);
-    glDisable(GL_BLEND);
+    // One kind of blending both ways, as a software rasteriser compiles the shader anew for each.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    glBlendColor(0, 0, 0, 1);
     program.Set("gathers", 1.f);
     Blur(resources, program, picture, bloomLevels.front(), 0.27f / Vec2(bloomLevels.front().Size()));
     program.Set("gathers", 0.f);
@@ -166,9 +169,7 @@ void PostPass::SpreadBloom(Resources& resources) {
         Blur(resources, program, larger, bloomLevels[level], 1.f / Vec2(larger.Size()));
     }
 
-    glEnable(GL_BLEND);
     glBlendColor(0, 0, 0, bloomSpread);
-    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
     for (int level = bloomLevelCount - 1; level > 0; --level) {
         const Target& smaller = bloomLevels[level];
         Blur(resources, program, smaller, bloomLevels[level - 1], 0.6f / Vec2(smaller.Size()));

@@ -1,0 +1,184 @@
+#include <algorithm>
+
+#include "StageTest.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/LineRenderer.h"
+
+namespace engine {
+namespace {
+
+using support::Shows;
+
+class Sheet : public Component, public Overlay {
+public:
+    void AddQuad(const DrawList::Style& style, Rect rect, DrawList::Vertex look) {
+        const auto corner = [&](Vec2 uv) {
+            look.position = {glm::mix(rect.min, rect.max, uv), 0};
+            look.uv = uv;
+            return look;
+        };
+        quads.push_back({style, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})}});
+    }
+
+    void DrawOverlay(DrawList& list) override {
+        for (const auto& [style, corners] : quads) list.AddQuad(style, corners);
+    }
+    int OverlayOrder() const override { return order; }
+
+    int order = 0;
+
+private:
+    std::vector<std::pair<DrawList::Style, std::array<DrawList::Vertex, 4>>> quads;
+};
+
+class GraphicsTest : public StageTest {};
+
+TEST_F(GraphicsTest, LaterCamerasDrawTheirOwnLayersOnTop) {
+    Show(R"(
+  Front: {at: [0, 0, -10], Camera: {order: 1, clear: depth, layers: [UI3D], orthographic: true, orthographicSize: 4}}
+  Effects: {PostProcessVolume: {colorFilter: [.5, .5, .5]}}
+  Wall: {scale: 3, MeshRenderer: {material: Unlit}}
+  Item: {at: [0, 0, 5], layer: UI3D, MeshRenderer: {material: Unlit, properties: {color: [1, 0, 0]}}}
+  Unseen: {at: [5, 0, 0], layer: UI, MeshRenderer: {material: Unlit}}
+)");
+    Camera::Main()->layers = LayerMask::Only(0);
+    for (int quality = 0; quality < Graphics::qualityCount; ++quality) {
+        SCOPED_TRACE(quality);
+        The<Graphics>().SetQuality(quality);
+        Draw();
+        EXPECT_THAT(At(0, 0), Shows(0xFF0000));
+        EXPECT_THAT(At(2, 0), Shows(0x808080));
+        EXPECT_THAT(At(5, 0), Shows(0));
+    }
+
+    Camera::Main()->order = 2;
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows(0x808080));
+
+    Find("Eye").SetActive(false);
+    EXPECT_THAT(Picture().At(128, 64), Shows(0)) << "the last frame must not linger";
+}
+
+TEST_F(GraphicsTest, ThingsAreDrawnWhereThePerspectiveCameraSaysTheyAre) {
+    Show("\n  Mark: {at: [2, 1, 0], scale: .2, MeshRenderer: {material: Unlit}}");
+    Camera::Main()->orthographic = false;
+    Find("Eye").SetLocalPose({{-3, 4, -6}, FromEuler({20, 25, 10})});
+    Draw();
+    EXPECT_THAT(At(2, 1), Shows(0xFFFFFF));
+    EXPECT_THAT(At(2.5f, 1), Shows(0));
+
+    Find("Eye").SetEuler({0, 180, 0});
+    Draw();
+    EXPECT_EQ(The<Graphics>().DrawCalls(), 0);
+}
+
+TEST_F(GraphicsTest, HigherQualitiesSmoothEdges) {
+    Show("\n  Tile: {turn: [0, 0, 20], scale: 2, MeshRenderer: {material: Unlit}}");
+    for (int quality = 0; quality < Graphics::qualityCount; ++quality) {
+        The<Graphics>().SetQuality(quality);
+        const auto greys = std::ranges::count_if(Picture().pixels, [](Pixel p) { return p.r > 30 && p.r < 225; });
+        EXPECT_EQ(greys > 50, quality > 0) << greys << " at quality " << quality;
+    }
+}
+
+TEST_F(GraphicsTest, ACameraDrawsIntoATextureBeforeItIsShown) {
+    Show(R"(
+  Lens: {at: [50, 0, -5], Camera: {order: 9, orthographic: true, orthographicSize: 2, background: [0, 0, 0, 0]}}
+  Sitter: {at: [50, 1, 0], scale: [2, 1, 1], MeshRenderer: {material: Unlit, properties: {color: coral}}}
+  Portrait: {scale: 2, MeshRenderer: {material: {shading: unlit, blending: transparent}}}
+  Wall: {at: [0, 0, 1], scale: 3, MeshRenderer: {material: Unlit, properties: {color: teal}}}
+)");
+    Camera& lens = On<Camera>("Lens");
+    lens.target = std::make_shared<Texture>(Bitmap({32, 32}));
+    On<MeshRenderer>("Portrait").properties.SetTexture("_Shape2Tex", lens.target);
+    Draw();
+    EXPECT_THAT(At(0, 1), Shows(0xE8674A));
+    EXPECT_THAT(At(0, -1), Shows(0x2E8B8B));
+
+    The<Graphics>().SetQuality(2);
+    On<MeshRenderer>("Sitter").properties.SetFloat(property::alpha, 0.5f);
+    const Bitmap photo = The<Graphics>().Capture(lens, {40, 20});
+    EXPECT_THAT(photo.At(20, 15), Shows(0xE8674A));
+    EXPECT_NEAR(photo.At(20, 15).a, 128, 1);
+    EXPECT_EQ(photo.At(20, 5).a, 0);
+}
+
+TEST_F(GraphicsTest, ALineRunsBetweenItsColoursBehindSolidThings) {
+    Show(R"(
+  Line:
+    at: [-4, 0, 0]
+    LineRenderer: {points: [0, [4, 0, 0], [4, 0, 0], [4, 4, 0]], width: 1, startColor: [1, 0, 0], endColor: [0, 0, 1]}
+  Post: {at: [-3, 0, -1], scale: .3, MeshRenderer: {material: Unlit}}
+)");
+    EXPECT_NEAR(At(-2, 0).r, 190, 10);
+    EXPECT_NEAR(At(0, 2).r, 63, 10);
+    EXPECT_NEAR(At(0, 2).b, 192, 10);
+    EXPECT_THAT(At(-2, 0.7f), Shows(0));
+    EXPECT_GT(At(0.4f, -0.4f).r, 100) << "the corner is filled";
+    EXPECT_THAT(At(-3, 0), Shows(0xFFFFFF));
+}
+
+TEST_F(GraphicsTest, OverlaysAreOrderedClippedAndUntouchedByEffects) {
+    Show("\n  Effects: {PostProcessVolume: {colorFilter: [0, 0, 0]}}");
+    Sheet& top = Object::Create("Top").Add<Sheet>();
+    top.order = 1;
+    top.AddQuad({.clip = Rect{{10, 0}, {20, 50}}}, {{0, 0}, {50, 10}}, {.color = {255, 0, 0, 128}});
+    top.AddQuad({.additive = true}, {{30, 0}, {50, 10}}, {.color = {0, 255, 0, 128}});
+    Object::Create("Under").Add<Sheet>().AddQuad({}, {{0, 0}, {50, 10}}, {.color = {0, 0, 255, 255}});
+    Draw();
+
+    EXPECT_THAT(picture.At(9, 5), Shows(0x0000FF));
+    EXPECT_THAT(picture.At(10, 5), Shows(0x80007F));
+    EXPECT_THAT(picture.At(20, 5), Shows(0x0000FF));
+    EXPECT_THAT(picture.At(40, 9), Shows(0x0080FF));
+    EXPECT_THAT(picture.At(40, 10), Shows(0));
+}
+
+TEST_F(GraphicsTest, SpritesAndGlyphsShareADrawCallAndAtlasesCanChange) {
+    Show("");
+    const auto atlas = std::make_shared<Texture>(Bitmap({8, 8}, {255, 0, 0, 255}));
+    Bitmap ramp({64, 1});
+    for (int x = 0; x < 64; ++x) ramp.At(x, 0).a = x * 4;
+    const auto glyphs = std::make_shared<Texture>(ramp);
+    using enum DrawList::Mode;
+    Sheet& sheet = Object::Create("Sheet").Add<Sheet>();
+    sheet.AddQuad({.image = atlas}, {{0, 0}, {40, 40}}, {.mode = Image});
+    sheet.AddQuad({.glyphs = glyphs}, {{0, 50}, {100, 60}}, {.mode = Glyph});
+    sheet.AddQuad({.glyphs = glyphs}, {{0, 60}, {100, 70}}, {.mode = Glyph, .edge = 0.3f});
+    sheet.AddQuad({.glyphs = glyphs}, {{0, 70}, {100, 80}}, {.mode = Glyph, .softness = 0.3f});
+    Draw();
+
+    EXPECT_EQ(The<Graphics>().DrawCalls(), 1);
+    EXPECT_THAT(picture.At(30, 30), Shows(0xFF0000));
+    EXPECT_THAT(picture.At(47, 55), Shows(0));
+    EXPECT_THAT(picture.At(53, 55), Shows(0xFFFFFF));
+    EXPECT_THAT(picture.At(35, 65), Shows(0xFFFFFF));
+    EXPECT_NEAR(picture.At(40, 75).r, 65, 15);
+
+    atlas->Write({4, 4}, Bitmap({4, 4}, {0, 255, 0, 255}));
+    Draw();
+    EXPECT_THAT(picture.At(30, 30), Shows(0x00FF00));
+    EXPECT_THAT(picture.At(30, 10), Shows(0xFF0000));
+    EXPECT_THROW(atlas->Write({5, 4}, Bitmap({4, 4})), std::out_of_range);
+
+    atlas->Replace(Bitmap({16, 16}, {0, 0, 255, 255}));
+    EXPECT_THAT(Picture().At(30, 10), Shows(0x0000FF));
+}
+
+TEST_F(GraphicsTest, DrawingKeepsNoMeshOrTextureAlive) {
+    Show("\n  Sun: {Light: {kind: directional, castsShadows: true}}\n  Tile: {MeshRenderer: {}}");
+    MeshRenderer& tile = On<MeshRenderer>("Tile");
+    tile.properties.SetTexture(property::texture, std::make_shared<Texture>(Bitmap({2, 2})));
+    Draw();
+    const std::weak_ptr mesh = tile.MeshAt(0);
+    const std::weak_ptr texture = tile.GetTexture(property::texture);
+
+    Find("Tile").Destroy();
+    Step();
+    EXPECT_TRUE(mesh.expired());
+    EXPECT_TRUE(texture.expired());
+}
+
+}  // namespace
+}  // namespace engine
