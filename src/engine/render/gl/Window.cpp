@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/render/gl/DriverSetUp.h"
+
 namespace engine {
 namespace {
 
@@ -55,6 +57,7 @@ Window::Window(const std::string& title, Int2 size, Mode mode)
         throw std::runtime_error("cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
     }
 
+    const gl::DriverSetUp setUp;
     for (const auto& [attribute, value] : contextAttributes) SDL_GL_SetAttribute(attribute, value);
     window.reset(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, Flags(mode)));
