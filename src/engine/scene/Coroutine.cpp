@@ -6,11 +6,20 @@
 namespace engine {
 
 bool Coroutine::Advance() {
+    const bool ended = Run();
+    await_resume();
+    return ended;
+}
+
+void Coroutine::await_resume() const {
+    if (handle.promise().failure) std::rethrow_exception(handle.promise().failure);
+}
+
+bool Coroutine::Run() {
     promise_type& promise = handle.promise();
     if (promise.mayResume && !promise.mayResume()) return false;
     promise.mayResume = nullptr;
     handle.resume();
-    if (promise.failure) std::rethrow_exception(promise.failure);
     return handle.done();
 }
 

@@ -37,14 +37,18 @@ public:
     /// Runs it to its next wait, if the last one is over. True once it has ended; throws what it threw.
     bool Advance();
 
-    bool await_ready() { return Advance(); }
+    /// What an awaited coroutine throws comes out of the `co_await`.
+    bool await_ready() { return Run(); }
     void await_suspend(Handle outer) {
-        outer.promise().mayResume = [this] { return Advance(); };
+        outer.promise().mayResume = [this] { return Run(); };
     }
-    void await_resume() {}
+    void await_resume() const;
 
 private:
     explicit Coroutine(Handle handle) : handle(handle) {}
+
+    /// Like `Advance`, but keeps what it threw.
+    bool Run();
 
     Handle handle;
 };
