@@ -7,6 +7,8 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "launch/Launch.h"
+#include "platform/Services.h"
+#include "platform/desktop/Desktop.h"
 
 using namespace engine;
 
@@ -19,7 +21,10 @@ struct Options : launch::Options {
 
 int Play(const Options& options) {
     Window window(launch::title, options.size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Resizable);
+    platform::Services services;
+    platform::UseDesktopServices(services, {options.dataDir, options.remoteConfig});
     World world;
+    services.AnswerInWorld();
     world.Install<Random>(The<Clock>().Wall().time_since_epoch().count());
     Loop loop(window);
 

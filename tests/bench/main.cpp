@@ -14,6 +14,7 @@
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Scenes.h"
 #include "launch/Launch.h"
+#include "support/FakeServices.h"
 
 using namespace engine;
 
@@ -57,7 +58,9 @@ void Load(const std::string& scene) {
 
 int Measure(const std::string& scene) {
     const Window window(launch::title, Screen().size, Window::Mode::Offscreen);
+    support::FakeServices services;
     World world;
+    services.AnswerInWorld();
     Graphics& graphics = The<Graphics>();
     const auto logic = [&] { world.Step(frameSeconds); };
     const auto frame = [&] {

@@ -9,6 +9,9 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/WebOnline.h"
+#include "support/FakeServices.h"
 
 namespace driver {
 
@@ -49,6 +52,10 @@ Object* FindOne(std::string_view path, Objection& objection) {
 Session::Session(const Options& options)
     : options(options), listener([this](log::Level level, std::string_view message) { return Hear(level, message); }) {
     if (options.dataDir.empty()) this->options.dataDir = scratch.Path();
+    platform::UseDesktopServices(services, {this->options.dataDir, options.remoteConfig});
+    // A walkthrough neither depends on this machine's language nor opens its browser.
+    services.device = std::make_unique<support::FakeDevice>();
+    services.AnswerInWorld();
 
     std::vector<std::filesystem::path> folders = Assets::ProgramFolders();
     folders.insert(folders.begin(), support::TestsPath("Assets"));
@@ -62,6 +69,8 @@ Session::Session(const Options& options)
 }
 
 void Session::Step() {
+    // Frames here take no real time, so the frame in which a server's answer arrives would be a matter of chance.
+    dynamic_cast<platform::WebOnline&>(*services.online).Finish();
     world.Step(1.f / options.fps);
     FailOnErrors();
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "launch/Launch.h"
+#include "platform/Services.h"
 #include "support/Folders.h"
 
 namespace driver {
@@ -59,10 +60,12 @@ private:
     Options options;
     std::vector<std::string> logged;
     std::vector<std::string> errors;
-    std::vector<std::string> allowedErrors;
+    /// Every new player's start logs the first.
+    std::vector<std::string> allowedErrors{"No save or backup file found"};
     engine::log::Listener listener;
     support::TempFolder scratch;
     std::optional<engine::Window> window;
+    platform::Services services;
     engine::World world;
 };
 

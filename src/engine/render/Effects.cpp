@@ -22,4 +22,10 @@ void Vignette::Describe(Class<Vignette>& c) {
         .Field("color", &Vignette::color);
 }
 
+void PostEffects::Describe(Class<PostEffects>& c) {
+    c.Field("bloom", &PostEffects::bloom)
+        .Field("vignette", &PostEffects::vignette)
+        .Field("colorFilter", &PostEffects::colorFilter);
+}
+
 }  // namespace engine

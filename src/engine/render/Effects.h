@@ -42,6 +42,8 @@ struct Vignette {
 
 /// What is done to a camera's finished picture. Each may be absent.
 struct PostEffects {
+    static void Describe(Class<PostEffects>& c);
+
     std::optional<Bloom> bloom;
     std::optional<Vignette> vignette;
     /// Multiplies the picture.

@@ -50,9 +50,7 @@ TexturePtr Environment::SkyPicture(Int2 size) {
 
 ENGINE_CLASS(PostProcessVolume);
 void PostProcessVolume::Describe(Class<PostProcessVolume>& c) {
-    c.Field("bloom", &PostEffects::bloom)
-        .Field("vignette", &PostEffects::vignette)
-        .Field("colorFilter", &PostEffects::colorFilter);
+    c.Base<PostEffects>();
 }
 
 PostProcessVolume* PostProcessVolume::Current() {

@@ -69,6 +69,11 @@ std::optional<std::string> Download(const std::string& url, std::chrono::millise
 WebOnline::WebOnline(Services& services, std::string configAddress, std::chrono::milliseconds fetchTimeout)
     : services(services), configAddress(std::move(configAddress)), fetchTimeout(fetchTimeout) {}
 
+void WebOnline::Finish() {
+    for (std::jthread& worker : workers) worker.join();
+    workers.clear();
+}
+
 void WebOnline::Initialize(const std::string& environment, Done done) {
     this->environment = environment;
     services.mailbox.Post([done] { done(std::nullopt); });

@@ -24,6 +24,9 @@ public:
     void FetchConfig(const std::string& address, int gameVersion, std::function<void(FetchedConfig)> done) override;
     void FetchImage(const std::string& url, std::function<void(std::optional<engine::Bitmap>)> done) override;
 
+    /// Waits until every request has ended and its answer is in the mailbox.
+    void Finish();
+
 private:
     Services& services;
     std::string configAddress;
