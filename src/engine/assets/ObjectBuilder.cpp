@@ -35,6 +35,9 @@ std::unique_ptr<Object> ObjectBuilder::Build(const std::string& name, const Valu
     for (const Made& item : made) {
         for (const ComponentPlan& plan : item.components) plan.ReadFields();
     }
+    for (const Made& item : made) {
+        for (const ComponentPlan& plan : item.components) plan.where.Blame([&] { plan.component->Link(); });
+    }
     Assemble(*root);
     return root;
 }

@@ -83,7 +83,7 @@ std::vector<Object*> Value::Resolve(std::string_view path) const {
 
 std::vector<Object*> Value::FindObjects(std::string_view path) const {
     std::vector<Object*> objects = Resolve(path);
-    for (Object* object : objects) object->referenced = true;
+    for (Object* object : objects) object->MarkReferenced();
     return objects;
 }
 

@@ -7,29 +7,6 @@
 namespace engine {
 namespace {
 
-enum class Type { Color, Float, Texture };
-
-struct Written {
-    std::string_view key;
-    std::string_view name;
-    Type type = Type::Float;
-};
-
-constexpr Written writtenProperties[] = {
-    {"color", property::color, Type::Color},
-    {"alpha", property::alpha},
-    {"emission", property::emission, Type::Color},
-    {"emissionStrength", property::emissionStrength},
-    {"gloss", property::gloss},
-    {"metal", property::metal},
-    {"cutoff", property::cutoff},
-    {"texture", property::texture, Type::Texture},
-    {"tilingX", property::tilingX},
-    {"tilingY", property::tilingY},
-    {"offsetX", property::offsetX},
-    {"offsetY", property::offsetY},
-};
-
 std::string_view MainName(std::string_view name) {
     if (name == "_BaseColor") return property::color;
     if (name == "_Shape2Tex") return property::texture;
@@ -40,16 +17,16 @@ std::string_view MainName(std::string_view name) {
 
 void PropertyBlock::Read(const Value& value) {
     std::vector<std::string_view> keys;
-    for (const Written& written : writtenProperties) keys.push_back(written.key);
+    for (const property::Written& written : property::written) keys.push_back(written.key);
     value.AllowKeys({}, keys);
 
-    for (const auto& [key, name, type] : writtenProperties) {
+    for (const auto& [key, name, type] : property::written) {
         const Value given = value[key];
         if (!given) continue;
         switch (type) {
-            case Type::Color: SetColor(name, given.As<Color>()); break;
-            case Type::Float: SetFloat(name, given.Number()); break;
-            case Type::Texture: SetTexture(name, given.As<Asset<Texture>>()); break;
+            case property::Type::Color: SetColor(name, given.As<Color>()); break;
+            case property::Type::Float: SetFloat(name, given.Number()); break;
+            case property::Type::Texture: SetTexture(name, given.As<Asset<Texture>>()); break;
         }
     }
 }

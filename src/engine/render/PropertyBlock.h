@@ -33,6 +33,30 @@ constexpr std::string_view tilingX = "_TilingX";
 constexpr std::string_view tilingY = "_TilingY";
 constexpr std::string_view offsetX = "_OffsetX";
 constexpr std::string_view offsetY = "_OffsetY";
+
+enum class Type { Color, Float, Texture };
+
+struct Written {
+    std::string_view key;
+    std::string_view name;
+    Type type = Type::Float;
+};
+
+/// How content names them.
+constexpr Written written[] = {
+    {"color", color, Type::Color},
+    {"alpha", alpha},
+    {"emission", emission, Type::Color},
+    {"emissionStrength", emissionStrength},
+    {"gloss", gloss},
+    {"metal", metal},
+    {"cutoff", cutoff},
+    {"texture", texture, Type::Texture},
+    {"tilingX", tilingX},
+    {"tilingY", tilingY},
+    {"offsetX", offsetX},
+    {"offsetY", offsetY},
+};
 }  // namespace property
 
 /// Colours, numbers and textures by name: a material's values, or one renderer's overrides of them.

@@ -68,7 +68,10 @@ public:
 
 protected:
     /// When it was built from content (not on clones): after every field of its file has been read and before any other
-    /// hook, parents first, hidden objects too. The place for bookkeeping, and for checks that end in `source.Fail`.
+    /// hook. The last moment to find objects so that they count as referenced.
+    virtual void Link() {}
+    /// The same, once all are linked: parents first, hidden objects too. The place for bookkeeping, and for checks that
+    /// end in `source.Fail`.
     virtual void Assemble(const Value& /*source*/) {}
     /// Once, when its object is first shown, enabled or not.
     virtual void Created() {}

@@ -51,6 +51,7 @@ public:
     bool IsShown() const { return shown; }
     /// Some field of its file points to it or to one of its components.
     bool IsReferenced() const { return referenced; }
+    void MarkReferenced() { referenced = true; }
 
     /// Null while it is being built.
     Scene* GetScene() const;
@@ -163,7 +164,6 @@ public:
 private:
     friend class Lifecycle;
     friend class Scenes;
-    friend class Value;
 
     OwnedList<Object>& Siblings() const;
     std::unique_ptr<Object> Detach();
