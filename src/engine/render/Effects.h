@@ -14,7 +14,7 @@ class Class;
 struct Fog {
     static void Describe(Class<Fog>& c);
 
-    Color color = Color::FromHex(0x4A4679);
+    Color color = Color::FromHex(0x4A4880);
     /// In metres: where it begins and where it is thickest.
     float start = 7;
     float end = 16;

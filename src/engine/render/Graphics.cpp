@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr Detail details[Graphics::qualityCount] = {
-    {.perPixelLight = false, .shadowMapSize = 1024, .shadowTaps = 1, .antiAliasing = AntiAliasing::None},
+    {.perPixelLight = false, .shadowMapSize = 1536, .shadowTaps = 1, .antiAliasing = AntiAliasing::None},
     {.perPixelLight = false, .shadowMapSize = 1536, .shadowTaps = 4, .antiAliasing = AntiAliasing::EdgeBlur},
     {.perPixelLight = true, .shadowMapSize = 2048, .shadowTaps = 8, .antiAliasing = AntiAliasing::Multisample},
 };

@@ -27,9 +27,9 @@ struct Bank {
 
 /// From the farthest to the nearest.
 constexpr Bank banks[] = {
-    {0.53f, 0.20f, 0.55f, 0.070f, 0.020f, 0.45f, 0.55f, 0.25f},
-    {0.225f, 0.17f, 0.42f, 0.065f, 0.011f, 0.10f, 0.65f, 0.72f},
-    {0.095f, 0.16f, 0.36f, 0.050f, 0.014f, 0.68f, 1.00f, 0.80f},
+    {0.53f, 0.20f, 0.55f, 0.070f, 0.020f, 0.42f, 0.60f, 0.24f},
+    {0.235f, 0.24f, 0.50f, 0.055f, 0.012f, 0.12f, 0.70f, 0.66f},
+    {0.105f, 0.18f, 0.42f, 0.045f, 0.016f, 0.70f, 1.00f, 0.80f},
 };
 constexpr float bankDepth = 0.17f;
 
@@ -45,7 +45,7 @@ Vec3 Rgb(Color color) {
 float Billows(float x, float seed) {
     const float uneven = x + Noise(x * 0.8f, seed) * 1.2f + seed;
     const float wave = std::sin(uneven * pi);
-    return std::sqrt(wave * wave + 0.02f);
+    return std::sqrt(wave * wave + 0.06f);
 }
 
 /// The height of a bank's crest in each column of pixels.
@@ -55,7 +55,7 @@ std::vector<float> Crest(const Bank& bank, Int2 size, float seed) {
         const float along = (x - size.x / 2.f) / size.y / bank.billow;
         const float fromMiddle = std::abs(2.f * x / size.x - 1);
         const float humps = Billows(along, seed) + 0.22f * Billows(along * 3.1f, seed + 5.3f);
-        crest[x] = bank.height + bank.swell * (humps - 0.5f) - bank.dip * glm::smoothstep(0.75f, 0.f, fromMiddle);
+        crest[x] = bank.height + bank.swell * (humps - 0.5f) - bank.dip * glm::smoothstep(0.62f, 0.f, fromMiddle);
     }
     return crest;
 }
@@ -63,7 +63,7 @@ std::vector<float> Crest(const Bank& bank, Int2 size, float seed) {
 Vec3 Gradient(const Sky& sky, float height) {
     // The glow of the horizon gathers towards the bottom.
     if (height < 0.5f) return glm::mix(Rgb(sky.middle), Rgb(sky.bottom), std::pow(1 - height * 2, 1.2f));
-    return glm::mix(Rgb(sky.middle), Rgb(sky.top), std::pow(height * 2 - 1, 0.8f));
+    return glm::mix(Rgb(sky.middle), Rgb(sky.top), std::pow(height * 2 - 1, 0.9f));
 }
 
 void CoverWithBank(std::vector<Vec3>& row, float height, const Sky& sky, const Bank& bank,

@@ -13,16 +13,16 @@ struct Sky {
     static void Describe(Class<Sky>& c);
 
     Color top = Color::FromHex(0x1B1F3F);
-    Color middle = Color::FromHex(0x4A4679);
-    Color bottom = Color::FromHex(0xB27084);
+    Color middle = Color::FromHex(0x4A4880);
+    Color bottom = Color::FromHex(0xC47C8A);
     /// The crests of the clouds and their depths.
-    Color cloudLight = Color::FromHex(0xA26E8C);
-    Color cloudShade = Color::FromHex(0x393461);
+    Color cloudLight = Color::FromHex(0xA9738F);
+    Color cloudShade = Color::FromHex(0x333568);
     /// How strongly each shows, 0..1.
     float clouds = 1;
     float stars = 1;
     float moon = 1;
-    Color moonColor = Color::FromHex(0xFFE9B8);
+    Color moonColor = Color::FromHex(0xFFF1C6);
     /// In the viewport: 0..1 from the bottom left.
     Vec2 moonAt{0.832f, 0.882f};
     /// Picks the shapes of the clouds and the places of the stars.
