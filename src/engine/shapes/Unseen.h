@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/shapes/RayTree.h"
+
+namespace engine {
+
+/// Where a mesh may be looked at from.
+enum class Viewpoints { Anywhere, LevelOrAbove };
+
+/// The numbers of the triangles that can be seen from outside the mesh. `tree` is the mesh's own.
+std::vector<std::uint32_t> SeenTriangles(const Mesh& mesh, const RayTree& tree, Viewpoints viewpoints);
+
+}  // namespace engine
