@@ -125,6 +125,7 @@ std::vector<Copy> Copies(const Value& map) {
 
     for (Copy& copy : copies) {
         Value& value = copy.value;
+        if (value["alike"].Or(false)) value = value.Unseeded();
         if (value["seed"]) value = value.Reseeded(value["seed"].Integer());
         // One at a time, so that each sees those before it.
         for (const std::string& name : value["let"].Keys()) value = value.With(name, value["let"][name]);
@@ -144,7 +145,7 @@ void ReadPose(const Value& map, Pose& pose) {
 }
 
 std::span<const std::string_view> PlacementKeys() {
-    static constexpr std::string_view keys[] = {"copies", "each", "row", "grid", "ring", "scatter",
+    static constexpr std::string_view keys[] = {"copies", "each", "row", "grid", "ring", "scatter", "alike",
                                                 "seed",   "let",  "if",  "at",   "turn", "scale"};
     return keys;
 }

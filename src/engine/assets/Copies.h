@@ -17,8 +17,8 @@ struct Copy {
     int index = 0;
 };
 
-/// Carries out a map's `copies`, `row`, `grid`, `ring`, `scatter` or `each`, then its `seed`, `let` and `if`. A map
-/// without them is its own single copy.
+/// Carries out a map's `copies`, `row`, `grid`, `ring`, `scatter` or `each`, then its `alike`, `seed`, `let` and `if`.
+/// A map without them is its own single copy.
 std::vector<Copy> Copies(const Value& map);
 bool IsRepeated(const Value& map);
 

@@ -179,6 +179,7 @@ void ObjectBuilder::Assemble(Object& root) {
             source.Blame([&] { component->Assemble(source); });
         }
     }
+    for (Component* component : root.GetAllInTree<Component>(Hidden::Include)) component->Assembled();
 }
 
 }  // namespace engine

@@ -245,6 +245,12 @@ Value Value::Reseeded(std::uint64_t salt) const {
     return {*node, inner};
 }
 
+Value Value::Unseeded() const {
+    const auto inner = InnerScope();
+    inner->seed = 0;
+    return {*node, inner};
+}
+
 void Value::Fail(const std::string& message) const {
     if (!node) throw ContentError(message);
     std::string trail;

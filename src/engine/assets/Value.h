@@ -80,6 +80,8 @@ public:
     Value With(std::string_view name, float number) const;
     /// The same, with other random numbers.
     Value Reseeded(std::uint64_t salt) const;
+    /// The same, with random numbers that don't depend on what it is within or used by.
+    Value Unseeded() const;
 
     [[noreturn]] void Fail(const std::string& message) const;
     [[noreturn]] void FailUnknown(std::string_view kind, std::string_view name,

@@ -22,6 +22,8 @@ public:
     /// Things pass through a trigger, which reports them. Rays and the pointer hit it all the same.
     bool isTrigger = false;
 
+    bool IsPassive() const override { return true; }
+
     /// In its object's space, as all sizes are.
     Vec3 Center() const { return center.value_or(Vec3(0)); }
     void SetCenter(Vec3 point) { Change(center, point); }

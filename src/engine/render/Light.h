@@ -35,6 +35,7 @@ public:
     float shadowStrength = 1;
 
     Vec3 LinearLight() const { return color.Linear() * intensity; }
+    bool IsPassive() const override { return true; }
 };
 
 }  // namespace engine

@@ -34,6 +34,11 @@ std::shared_ptr<const Mesh> MeshRenderer::MeshAt(int quality) const {
     return source ? source->MeshAt(quality) : nullptr;
 }
 
+bool MeshRenderer::IsPassive() const {
+    return IsEnabled() && castsShadows && receivesShadows && !material && properties.IsEmpty() &&
+           lightLayers.bits == LightLayers().bits;
+}
+
 Bounds MeshRenderer::LocalBounds() const {
     return source ? source->LocalBounds() : Bounds();
 }

@@ -26,6 +26,9 @@ public:
     Bounds LocalBounds() const;
     Bounds WorldBounds() const;
 
+    /// While it draws in the default way.
+    bool IsPassive() const override;
+
 private:
     std::shared_ptr<const MeshSource> source;
 };

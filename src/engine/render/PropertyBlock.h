@@ -66,6 +66,7 @@ public:
     void SetFloat(std::string_view name, float number) { Set(name, number); }
     void SetTexture(std::string_view name, TexturePtr texture) { Set(name, std::move(texture)); }
     void Clear() { entries.clear(); }
+    bool IsEmpty() const { return entries.empty(); }
 
     /// Nothing when the block has no such value of that type.
     std::optional<Color> FindColor(std::string_view name) const;

@@ -49,6 +49,9 @@ public:
     /// Enabled, on an object that is shown: between its `Enabled` and `Disabled` hooks.
     bool IsRunning() const { return running; }
 
+    /// True when it never moves, hides or restyles its object, whose shapes may then be merged into the scenery.
+    virtual bool IsPassive() const { return false; }
+
     /// Takes it off its object at the end of the frame.
     void Destroy();
 
@@ -73,6 +76,8 @@ protected:
     /// The same, once all are linked: parents first, hidden objects too. The place for bookkeeping, and for checks that
     /// end in `source.Fail`.
     virtual void Assemble(const Value& /*source*/) {}
+    /// After every `Assemble` hook of its file.
+    virtual void Assembled() {}
     /// Once, when its object is first shown, enabled or not.
     virtual void Created() {}
     virtual void Enabled() {}

@@ -24,9 +24,9 @@ struct Effort {
 };
 
 constexpr Effort efforts[bakeQualityCount] = {
-    {0.014f, 1.2f, 0.03f, 32},
-    {0.007f, 0.9f, 0.014f, 40},
-    {0.0028f, 0.7f, 0.006f, 48},
+    {0.022f, 1.4f, 0.045f, 24},
+    {0.0105f, 1.f, 0.02f, 32},
+    {0.0038f, 0.8f, 0.008f, 40},
 };
 
 constexpr int refinements = 3;
@@ -37,6 +37,15 @@ constexpr int mostEvenCuts = 6;
 constexpr float largestError = 0.4f;
 /// For a vertex with nothing but buried surface around it.
 constexpr Illumination inCrevice{.openness = 0.15f};
+
+/// Where every shape asks for less detail, the light gets less too.
+Effort EffortFor(const ShapeList& list, int quality) {
+    float detail = 0.01f;
+    for (const Shape& shape : list.shapes) detail = std::max(detail, std::min(shape.detail, 1.f));
+    Effort effort = efforts[quality];
+    effort.lightError /= detail;
+    return effort;
+}
 
 Mesh Tessellated(const ShapeList& list, int quality) {
     Mesh mesh;
@@ -66,7 +75,7 @@ float Brightness(const Vertex& vertex) {
 class Batch {
 public:
     Batch(const ShapeList& list, Viewpoints viewpoints, const Sun& sun, int quality)
-        : effort(efforts[quality]),
+        : effort(EffortFor(list, quality)),
           mesh(Tessellated(list, quality)),
           tree(mesh),
           seen(SeenTriangles(mesh, tree, viewpoints)),
@@ -143,7 +152,7 @@ private:
         Cut(mesh, edges);
     }
 
-    const Effort& effort;
+    Effort effort;
     Mesh mesh;
     RayTree tree;
     std::vector<std::uint32_t> seen;
@@ -155,7 +164,7 @@ private:
 }  // namespace
 
 std::vector<Mesh> Bake(const Recipe& recipe, int quality) {
-    Batch scenery(recipe.scenery, Viewpoints::LevelOrAbove, recipe.sun, quality);
+    Batch scenery(recipe.scenery, recipe.viewpoints, recipe.sun, quality);
     std::vector<Mesh> meshes;
     meshes.push_back(scenery.Finish(nullptr));
     for (const Recipe::Part& part : recipe.parts) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int mostSteps = 64;
 /// A corner that turns less than this is shaded as part of a curve.
-constexpr float gentleTurn = glm::radians(32.f);
+constexpr float gentleTurn = glm::radians(40.f);
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;

@@ -45,7 +45,7 @@ struct Hasher {
 
 std::uint64_t Recipe::Fingerprint() const {
     Hasher hasher;
-    hasher.AddAll(scenery, parts, sun.towards, sun.light);
+    hasher.AddAll(scenery, parts, sun.towards, sun.light, static_cast<float>(viewpoints));
     return hasher.hash;
 }
 

@@ -13,6 +13,9 @@ struct Sun {
     Vec3 light{0};
 };
 
+/// Where a mesh may be looked at from.
+enum class Viewpoints { Anywhere, LevelOrAbove };
+
 /// Everything that decides the meshes of one scene or template. Shapes and lamps are all in the scenery's space.
 struct Recipe {
     /// Something that may move or vanish.
@@ -22,10 +25,12 @@ struct Recipe {
         Mat4 toOwnSpace{1};
     };
 
-    /// What never moves, and is never seen from below.
+    /// What never moves.
     ShapeList scenery;
     std::vector<Part> parts;
     Sun sun;
+    /// Of the scenery; parts may turn any way.
+    Viewpoints viewpoints = Viewpoints::Anywhere;
 
     /// Differs for any two recipes that bake differently.
     std::uint64_t Fingerprint() const;

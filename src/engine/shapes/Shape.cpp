@@ -48,9 +48,9 @@ void ShapeList::Append(const ShapeList& other, const Mat4& placement) {
     }
 }
 
-Bounds ShapeList::LocalBounds() const {
+Bounds ShapeList::BoundsIn(const Mat4& space) const {
     Bounds bounds;
-    for (const Shape& shape : shapes) bounds.Add(shape.BoundsIn());
+    for (const Shape& shape : shapes) bounds.Add(shape.BoundsIn(space));
     return bounds;
 }
 

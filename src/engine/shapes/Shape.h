@@ -62,7 +62,7 @@ struct ShapeList {
     std::vector<Lamp> lamps;
 
     void Append(const ShapeList& other, const Mat4& placement);
-    Bounds LocalBounds() const;
+    Bounds BoundsIn(const Mat4& space = Mat4(1)) const;
 };
 
 }  // namespace engine

@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "engine/shapes/RayTree.h"
+#include "engine/shapes/Recipe.h"
 
 namespace engine {
-
-/// Where a mesh may be looked at from.
-enum class Viewpoints { Anywhere, LevelOrAbove };
 
 /// The numbers of the triangles that can be seen from outside the mesh. `tree` is the mesh's own.
 std::vector<std::uint32_t> SeenTriangles(const Mesh& mesh, const RayTree& tree, Viewpoints viewpoints);

@@ -2,7 +2,6 @@
 #include "engine/shapes/Facet.h"
 #include "engine/shapes/MeshFile.h"
 #include "engine/shapes/RayTree.h"
-#include "engine/shapes/Tessellate.h"
 #include "support/Near.h"
 
 namespace engine {
@@ -71,19 +70,17 @@ TEST(Bake, DropsWhatIsBuriedButLeavesNoHoles) {
         const Vec3 center{std::sin(i * 2.4f), 0.1f * i, std::cos(i * 2.4f)};
         list.shapes.push_back({ShapeKind::Sphere, Vec3(0.4f), {}, 0, Pose{center * 0.7f}.Matrix()});
     }
-    Mesh whole;
-    for (const Shape& shape : list.shapes) Tessellate(whole, shape, 0.014f);
     list.shapes.push_back(Box({2, -0.5f, 2}, Vec3(0.5f), {.gloss = 1}));
     const Mesh baked = Bake({.scenery = list}, 0)[0];
 
     EXPECT_THAT(baked.vertices, testing::Each(testing::Field(&Vertex::gloss, 0)));
-    const RayTree before(whole), after(baked);
+    const RayTree tree(baked);
     int holes = 0;
     for (int i = 0; i < 5000; ++i) {
-        const Vec3 eye = Spot(Vec3(0), axis::up).SkyDirection(i, 5000) * 10.f;
-        const Ray ray{eye, glm::normalize(Vec3(std::sin(i), 0.4f + std::sin(i * 0.7f) / 2, std::cos(i * 1.3f)) - eye)};
-        const auto depth = [&](const RayTree& tree) { return tree.Nearest(ray, 50).value_or(RayTree::Hit{}).distance; };
-        holes += std::abs(depth(before) - depth(after)) > 0.02f;
+        // Aimed at the ground under the heap, so each must meet the outside of something.
+        const Vec3 direction = -Spot(Vec3(0), axis::up).SkyDirection(i, 5000);
+        const auto hit = tree.Nearest({Vec3(std::sin(i), 0, std::cos(i * 1.3f)) - direction * 10.f, direction}, 11);
+        holes += !hit || glm::dot(Facet(baked, hit->triangle).Normal(), direction) > 0;
     }
     EXPECT_LE(holes, 2);
 }
