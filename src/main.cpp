@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Loop.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Clock.h"
@@ -26,6 +27,7 @@ int Play(const Options& options) {
     World world;
     services.AnswerInWorld();
     world.Install<Random>(The<Clock>().Wall().time_since_epoch().count());
+    world.Install<Audio>(OpenSpeakers());
     Loop loop(window);
 
     // Without its scene the player would be left staring at a fade.
