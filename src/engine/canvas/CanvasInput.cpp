@@ -1,0 +1,119 @@
+#include "engine/canvas/CanvasInput.h"
+
+#include <ranges>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+namespace {
+
+/// How far a press may wander before it is a drag, as a share of the screen's height.
+constexpr float dragThreshold = 0.015f;
+
+template <class T>
+std::vector<T*> Running(const Object& object) {
+    std::vector<T*> found = object.GetAll<T>();
+    std::erase_if(found, [](T* match) { return !dynamic_cast<Component&>(*match).IsRunning(); });
+    return found;
+}
+
+template <class Handler>
+Object* Receiver(Object* object) {
+    while (object && Running<Handler>(*object).empty()) object = object->Parent();
+    return object;
+}
+
+template <class Handler>
+void Send(const Ref<Object>& receiver, void (Handler::*message)(const Press&), const Press& press) {
+    if (!receiver) return;
+    for (Handler* handler : Running<Handler>(*receiver)) {
+        Guarded(dynamic_cast<Component*>(handler), [&] { (handler->*message)(press); });
+    }
+}
+
+void CastAt(Object& object, Canvas& canvas, Vec2 pixel, std::vector<PointerHit>& hits) {
+    if (!object.IsShown() || (&object != &canvas.GetObject() && object.Get<Canvas>())) return;
+    for (const CanvasGroup* group : Running<CanvasGroup>(object)) {
+        if (group->alpha <= 0 || !group->blocksPointer) return;
+    }
+
+    const Mask* mask = object.Get<Mask>();
+    if (!mask || !mask->IsRunning() || canvas.ToScreen(mask->GetRectangle()).Contains(pixel)) {
+        for (Object* child : object.Children() | std::views::reverse) CastAt(*child, canvas, pixel, hits);
+    }
+
+    for (const PointerTarget* target : Running<PointerTarget>(object)) {
+        const std::optional<Rect> area = target->HitArea();
+        const std::optional<Vec2> point = area ? canvas.FromScreen(pixel, object) : std::nullopt;
+        if (point && area->Contains(*point)) return hits.push_back({&object, &canvas});
+    }
+}
+
+bool IsOnScreen(const Canvas& canvas) {
+    if (canvas.space == Canvas::Space::Overlay) return true;
+    const Camera* camera = canvas.GetCamera();
+    return camera && camera->IsRunning() && !camera->target && camera->layers.Has(canvas.GetObject().layer);
+}
+
+}  // namespace
+
+std::vector<PointerHit> CastPointer(Vec2 pixel) {
+    std::vector<PointerHit> hits;
+    for (Canvas* canvas : Canvas::All()) {
+        if (IsOnScreen(*canvas)) CastAt(canvas->GetObject(), *canvas, pixel, hits);
+    }
+    return hits;
+}
+
+Object* PressReceiver(Object& hit) {
+    return Receiver<PressHandler>(&hit);
+}
+
+CanvasInput::CanvasInput() {
+    The<Input>();
+}
+
+void CanvasInput::BeginFrame() {
+    const Input& input = The<Input>();
+    press.position = input.Pointer();
+    if (input.WasPointerPressed()) return Begin();
+    if (dragged) Move();
+    if (input.WasPointerReleased()) End();
+}
+
+void CanvasInput::Begin() {
+    const std::vector<PointerHit> hits = CastPointer(press.position);
+    if (hits.empty()) return;
+    press.start = press.position;
+    press.canvas = hits.front().canvas;
+    pressed = PressReceiver(*hits.front().object);
+    dragged = Receiver<DragHandler>(hits.front().object);
+    Send(pressed, &PressHandler::PointerDown, press);
+}
+
+void CanvasInput::Move() {
+    if (!dragging) {
+        if (glm::distance(press.position, press.start) < dragThreshold * The<Screen>().size.y) return;
+        dragging = true;
+        if (pressed != dragged) Send(std::exchange(pressed, nullptr), &PressHandler::PointerUp, press);
+        Send(dragged, &DragHandler::DragBegan, press);
+    }
+    Send(dragged, &DragHandler::Dragged, press);
+}
+
+void CanvasInput::End() {
+    if (const Ref<Object> receiver = std::exchange(pressed, nullptr)) {
+        const std::vector<PointerHit> hits = CastPointer(press.position);
+        const bool isClick = !hits.empty() && receiver == PressReceiver(*hits.front().object);
+        Send(receiver, &PressHandler::PointerUp, press);
+        if (isClick) Send(receiver, &PressHandler::Clicked, press);
+    }
+    const Ref<Object> receiver = std::exchange(dragged, nullptr);
+    if (std::exchange(dragging, false)) Send(receiver, &DragHandler::DragEnded, press);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/canvas/Rectangle.h"
+
+namespace engine {
+
+/// The base of components that work on their object's rectangle, which they add if it has none.
+class Element : public Component {
+public:
+    static void Describe(Class<Element>& c);
+
+    Rectangle& GetRectangle() const;
+    const Rect& Area() const { return GetRectangle().Area(); }
+
+private:
+    mutable Ref<Rectangle> rectangle;
+};
+
+/// Fades everything on and below its object. What it hides altogether takes no presses.
+class CanvasGroup : public Component {
+public:
+    static void Describe(Class<CanvasGroup>& c);
+
+    float alpha = 1;
+    /// When false, presses pass through all of it.
+    bool blocksPointer = true;
+};
+
+/// Cuts what is below its object, and the presses on it, to the upright box around its rectangle.
+class Mask : public Element {
+public:
+    static void Describe(Class<Mask>& c);
+};
+
+}  // namespace engine
