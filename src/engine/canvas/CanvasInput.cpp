@@ -5,8 +5,10 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RayCast.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/Class.h"
 
 namespace engine {
 namespace {
@@ -49,7 +51,7 @@ void CastAt(Object& object, Canvas& canvas, Vec2 pixel, std::vector<PointerHit>&
     for (const PointerTarget* target : Running<PointerTarget>(object)) {
         const std::optional<Rect> area = target->HitArea();
         const std::optional<Vec2> point = area ? canvas.FromScreen(pixel, object) : std::nullopt;
-        if (point && area->Contains(*point)) return hits.push_back({&object, &canvas});
+        if (point && area->Contains(*point)) return hits.push_back({&object, &canvas, canvas.GetCamera()});
     }
 }
 
@@ -59,12 +61,31 @@ bool IsOnScreen(const Canvas& canvas) {
     return camera && camera->IsRunning() && !camera->target && camera->layers.Has(canvas.GetObject().layer);
 }
 
+/// Puts the colliders that a camera sees among the hits, each before the first that is drawn behind it.
+void CastThrough(const Camera& camera, Vec2 pixel, std::vector<PointerHit>& hits) {
+    for (const RayHit& found : CastRayThrough(camera.ScreenRay(pixel), {camera.farClip, camera.layers})) {
+        const auto isBehind = [&](const PointerHit& hit) {
+            if (hit.camera != &camera) return hit.camera && hit.camera->order <= camera.order;
+            return hit.canvas && camera.WorldToScreen(hit.object->Position()).z > camera.WorldToScreen(found.point).z;
+        };
+        hits.insert(std::ranges::find_if(hits, isBehind), {&found.collider->GetObject(), nullptr, &camera});
+    }
+}
+
 }  // namespace
+
+ENGINE_CLASS(PointerCaster);
+void PointerCaster::Describe(Class<PointerCaster>& c) {
+    c.Requires<Camera>();
+}
 
 std::vector<PointerHit> CastPointer(Vec2 pixel) {
     std::vector<PointerHit> hits;
     for (Canvas* canvas : Canvas::All()) {
         if (IsOnScreen(*canvas)) CastAt(canvas->GetObject(), *canvas, pixel, hits);
+    }
+    for (const Camera* camera : Camera::All()) {
+        if (!Running<PointerCaster>(camera->GetObject()).empty()) CastThrough(*camera, pixel, hits);
     }
     return hits;
 }

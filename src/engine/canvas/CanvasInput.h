@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
+class Camera;
 class Canvas;
-class Object;
 
 /// A press of the pointer, as it stands. Positions are pixels.
 struct Press {
@@ -50,10 +51,18 @@ public:
     virtual void DragEnded(const Press&) {}
 };
 
+/// On a camera, makes the colliders that it sees a part of the interface, as far as the pointer is concerned.
+class PointerCaster : public Component {
+public:
+    static void Describe(Class<PointerCaster>& c);
+};
+
 struct PointerHit {
     Object* object = nullptr;
     /// Null for a 3D object.
     Canvas* canvas = nullptr;
+    /// Null on an overlay.
+    const Camera* camera = nullptr;
 };
 
 /// Everything of the interface that lies under a pixel, the nearest first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Element.h"
+#include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
 
 /// Tweens of what is on a canvas: `TweenAlpha(*this, *group, 0, 0.2f).Delay(1)`. Each is bound to its target's object,

@@ -1,5 +1,7 @@
 #include "engine/canvas/Stamp.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Stamp::Stamp(const Brush& brush, Color color) : brush(brush), color(ToPixel(color.WithAlpha(color.a * brush.alpha))) {}

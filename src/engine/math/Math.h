@@ -94,6 +94,7 @@ struct Pose {
     Mat4 Matrix() const;
     /// `inner`, given within this pose, in this pose's parent space. Any skew is lost.
     Pose operator*(const Pose& inner) const;
+    bool operator==(const Pose&) const = default;
 };
 
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {

@@ -18,6 +18,9 @@ public:
 
     explicit Texture(Bitmap bitmap);
 
+    /// Smooths it where it is drawn smaller than it is. An atlas that is drawn at its own size does better without.
+    bool mipmapped = true;
+
     Int2 Size() const { return bitmap.size; }
     /// What was put in from memory. What a camera has drawn stays on the graphics card.
     const Bitmap& Pixels() const { return bitmap; }

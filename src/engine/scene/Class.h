@@ -78,6 +78,12 @@ public:
         return *this;
     }
 
+    /// Lets content write `key:` in place of the class's name.
+    Class& Alias(std::string key) {
+        info.shorthands.push_back({std::move(key), {}});
+        return *this;
+    }
+
     /// Adding this component first adds a `Companion`, unless the object has one.
     template <class Companion>
     Class& Requires() {

@@ -13,6 +13,7 @@ class Class;
 class ClassInfo;
 class Object;
 class Value;
+enum class Keep;
 
 /// The handle of a started coroutine.
 class Routine {
@@ -78,6 +79,8 @@ protected:
     virtual void Assemble(const Value& /*source*/) {}
     /// After every `Assemble` hook of its file.
     virtual void Assembled() {}
+    /// When its object, or one above it, has been put into a scene or given another parent there; hidden objects too.
+    virtual void Reparented(Keep /*keep*/) {}
     /// Once, when its object is first shown, enabled or not.
     virtual void Created() {}
     virtual void Enabled() {}

@@ -36,7 +36,7 @@ Object& Object::Create(std::string name, Object* parent) {
 
 Object& Object::Attach(std::unique_ptr<Object> tree, Object* parent) {
     Object& object = Link(std::move(tree), parent, parent ? nullptr : &The<Scenes>().Active());
-    The<Lifecycle>().Refresh(object);
+    object.Settle(Keep::LocalPose);
     return object;
 }
 
@@ -84,6 +84,12 @@ void Object::SetParent(Object* newParent, Keep keep) {
         SetRotation(world.rotation);
         SetLocalScale(parent ? Divided(world.scale, parent->Scale()) : world.scale);
     }
+    Settle(keep);
+}
+
+void Object::Settle(Keep keep) {
+    if (!GetScene()) return;
+    for (Component* component : GetAllInTree<Component>(Hidden::Include)) component->Reparented(keep);
     The<Lifecycle>().Refresh(*this);
 }
 

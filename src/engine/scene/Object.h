@@ -169,6 +169,7 @@ private:
     std::unique_ptr<Object> Detach();
     static Object& Link(std::unique_ptr<Object> tree, Object* parent, Scene* scene);
     void MarkMoved();
+    void Settle(Keep keep);
 
     Object* parent = nullptr;
     /// Set only at the top of a tree.

@@ -64,7 +64,7 @@ Program& Resources::Use(const Shader& shader, const std::string& defines) {
 
 void Resources::Bind(int unit, const TexturePtr& texture, Sampling sampling) {
     TextureCopy& copy = BindCopy(unit, texture);
-    const bool wantsMipmaps = sampling != Sampling::FullSize;
+    const bool wantsMipmaps = texture->mipmapped && sampling != Sampling::FullSize;
     if (wantsMipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(wantsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
                 sampling == Sampling::Repeated ? GL_REPEAT : GL_CLAMP_TO_EDGE);
