@@ -1,5 +1,7 @@
 #include "driver/Aim.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasInput.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
@@ -24,9 +26,24 @@ const Camera* CameraFor(const Object& object) {
     return found;
 }
 
-/// The box around the object's colliders as the screen shows it; z is the depth.
+/// Null unless the object is a rectangle on a canvas.
+const Canvas* CanvasFor(const Object& object) {
+    return object.Get<Rectangle>() ? object.GetInParents<Canvas>() : nullptr;
+}
+
+/// The box around the object's rectangle and hit areas, or its colliders, as the screen shows it; z is the depth.
 Bounds Outline(const Object& object) {
     Bounds outline;
+    if (const Canvas* canvas = CanvasFor(object)) {
+        const auto add = [&](const Rect& area) {
+            for (const Vec3 corner : Bounds{{area.min, 0}, {area.max, 0}}.Corners()) {
+                outline.Add(Vec3(canvas->ToScreen(object.ToWorld(corner)), 1));
+            }
+        };
+        add(object.Get<Rectangle>()->Area());
+        for (const HitTarget* target : object.GetAll<HitTarget>()) add(target->HitArea().value_or(Rect()));
+        return outline;
+    }
     const Camera* camera = CameraFor(object);
     if (!camera) return outline;
     for (const Collider* collider : object.GetAll<Collider>()) {
@@ -36,6 +53,8 @@ Bounds Outline(const Object& object) {
 }
 
 bool PressReaches(const Object& object, Vec2 pixel) {
+    const std::vector<PointerHit> interface = CastPointer(pixel);
+    if (!interface.empty()) return interface.front().object->IsWithin(object);
     return std::ranges::any_of(CollidersAt(pixel), [&](const Collider* hit) { return &hit->GetObject() == &object; });
 }
 
@@ -76,12 +95,17 @@ Vec2 AimAt(Session& session, const std::string& path) {
 Vec2 PlaceOf(Session& session, const std::string& path) {
     Vec2 place{0};
     AwaitObject(session, path, [&](const Object& object) -> Objection {
+        const Rect screen{{}, The<Screen>().size};
+        if (const Canvas* canvas = CanvasFor(object)) {
+            place = canvas->ToScreen(*object.Get<Rectangle>()).Center();
+            return screen.Contains(place) ? Objection() : "it is off screen";
+        }
         const Camera* camera = CameraFor(object);
         if (!camera) return "no camera draws it";
         const Collider* collider = object.Get<Collider>();
         const Vec3 drawn = camera->WorldToScreen(collider ? collider->WorldBounds().Center() : object.Position());
         place = drawn;
-        return drawn.z > 0 && Rect{{}, The<Screen>().size}.Contains(place) ? Objection() : "it is off screen";
+        return drawn.z > 0 && screen.Contains(place) ? Objection() : "it is off screen";
     });
     return place;
 }

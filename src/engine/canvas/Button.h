@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Takes presses anywhere in its rectangle, drawn or not, and on whatever stops the pointer below it.
-class Button : public Element, public PointerTarget, public PressHandler {
+class Button : public Element, public HitTarget, public PressHandler {
 public:
     static void Describe(Class<Button>& c);
 
@@ -34,7 +34,7 @@ private:
 };
 
 /// Raises what the pointer does on its rectangle as events.
-class EventTrigger : public Element, public PointerTarget, public PressHandler {
+class EventTrigger : public Element, public HitTarget, public PressHandler {
 public:
     static void Describe(Class<EventTrigger>& c);
 

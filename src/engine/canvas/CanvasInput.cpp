@@ -48,7 +48,7 @@ void CastAt(Object& object, Canvas& canvas, Vec2 pixel, std::vector<PointerHit>&
         for (Object* child : object.Children() | std::views::reverse) CastAt(*child, canvas, pixel, hits);
     }
 
-    for (const PointerTarget* target : Running<PointerTarget>(object)) {
+    for (const HitTarget* target : Running<HitTarget>(object)) {
         const std::optional<Rect> area = target->HitArea();
         const std::optional<Vec2> point = area ? canvas.FromScreen(pixel, object) : std::nullopt;
         if (point && area->Contains(*point)) return hits.push_back({&object, &canvas, canvas.GetCamera()});

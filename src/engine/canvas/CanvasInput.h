@@ -20,9 +20,9 @@ struct Press {
 };
 
 /// A component that can stop the pointer.
-class PointerTarget {
+class HitTarget {
 public:
-    virtual ~PointerTarget() = default;
+    virtual ~HitTarget() = default;
 
     /// In its object's space; nothing while it lets the pointer through.
     virtual std::optional<Rect> HitArea() const = 0;

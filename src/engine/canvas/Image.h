@@ -9,7 +9,7 @@
 namespace engine {
 
 /// The base of images and pictures.
-class Graphic : public Element, public Paintable, public PointerTarget {
+class Graphic : public Element, public Paintable, public HitTarget {
 public:
     static void Describe(Class<Graphic>& c);
 

@@ -8,7 +8,7 @@ namespace engine {
 
 /// A window, its own rectangle, on a larger `content` that can be dragged. The content glides on when let go, and
 /// springs back from beyond its ends. Content that fits stays at the top left.
-class ScrollView : public Element, public PointerTarget, public DragHandler {
+class ScrollView : public Element, public HitTarget, public DragHandler {
 public:
     static void Describe(Class<ScrollView>& c);
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 /// A value from 0 to 1 that is set by pressing or dragging along its rectangle.
-class SliderBar : public Element, public PointerTarget, public PressHandler, public DragHandler {
+class SliderBar : public Element, public HitTarget, public PressHandler, public DragHandler {
 public:
     static void Describe(Class<SliderBar>& c);
 

@@ -14,14 +14,13 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view symbolFont = "Fonts/MaterialIcons-Regular.ttf";
 constexpr float symbolSize = 96;
 /// A round pen along their edges makes the font's symbols as plump as the lettering.
 constexpr float symbolPen = 4;
 constexpr Color shadowColor = Color::FromHex(0x120E2A);
 
 struct Symbols {
-    Font font{The<Assets>().Need(symbolFont).path};
+    Asset<Font> font = The<Assets>().Load<Font>("Icons");
     std::map<std::string, Asset<Sprite>, std::less<>> made;
 };
 
@@ -75,9 +74,9 @@ Asset<Sprite> Sprite::Symbol(std::string_view name) {
     Symbols& symbols = The<Symbols>();
     if (const auto known = symbols.made.find(name); known != symbols.made.end()) return known->second;
     // The font has each symbol as the ligature of its name.
-    const std::vector<Font::Glyph> glyphs = symbols.font.Shape(std::u32string(name.begin(), name.end()));
+    const std::vector<Font::Glyph> glyphs = symbols.font->Shape(std::u32string(name.begin(), name.end()));
     if (glyphs.size() != 1) throw ContentError(fmt::format("the icon font has no symbol '{}'", name));
-    return symbols.made[std::string(name)] = std::make_shared<Sprite>(SymbolDrawing(symbols.font.Outline(glyphs[0].id)));
+    return symbols.made[std::string(name)] = std::make_shared<Sprite>(SymbolDrawing(symbols.font->Outline(glyphs[0].id)));
 }
 
 Sprite::Sprite(std::string drawing) : svg(std::move(drawing)) {

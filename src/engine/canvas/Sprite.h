@@ -17,7 +17,7 @@ namespace engine {
 /// - `data-blur="radius"`: blurs the drawing itself, for glows.
 class Sprite {
 public:
-    static constexpr std::string_view folder = "UI/";
+    static constexpr std::string_view folder = "UI";
     static constexpr std::string_view extension = ".svg";
     static Asset<Sprite> Load(const AssetFile& file);
 
