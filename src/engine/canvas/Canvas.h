@@ -49,7 +49,8 @@ public:
     Vec2 ToScreen(Vec3 point) const;
     /// The upright box of pixels around a rectangle on this canvas.
     Rect ToScreen(const Rectangle& rectangle) const;
-    /// The point of an object's own plane that lies under a pixel, in that object's space. Nothing if it cannot be seen.
+    /// The point of an object's own plane that lies under a pixel, in that object's space. Nothing if it cannot be
+    /// seen.
     std::optional<Vec2> FromScreen(Vec2 pixel, const Object& object) const;
 
     void DrawOverlay(DrawList& list) override;

@@ -92,7 +92,8 @@ void Image::Paint(const Brush& brush) {
     if (sprite) {
         Vec2 scale = size / sprite->Size();
         if (!stretch) scale = Vec2(std::min(scale.x, scale.y));
-        const SpriteAtlas::Entry entry = The<SpriteAtlas>().Get(sprite, RasterDensity(brush, std::min(scale.x, scale.y)));
+        const SpriteAtlas::Entry entry =
+            The<SpriteAtlas>().Get(sprite, RasterDensity(brush, std::min(scale.x, scale.y)));
         stamp.texture = entry.texture;
         const Vec2 withBleed = sprite->Size() + 2 * sprite->Bleed();
         area = Around(area.Center(), withBleed * scale);

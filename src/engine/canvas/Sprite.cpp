@@ -31,7 +31,8 @@ Vec4 Attribute(std::string_view svg, std::string_view name) {
     const std::string key = fmt::format(" {}=\"", name);
     Vec4 numbers(0);
     if (const std::size_t at = tag.find(key); at != tag.npos) {
-        std::istringstream(std::string(tag.substr(at + key.size()))) >> numbers.x >> numbers.y >> numbers.z >> numbers.w;
+        std::istringstream(std::string(tag.substr(at + key.size()))) >> numbers.x >> numbers.y >> numbers.z >>
+            numbers.w;
     }
     return numbers;
 }
@@ -40,7 +41,8 @@ std::string SymbolDrawing(const std::vector<Contour>& contours) {
     std::string path;
     for (const Contour& contour : contours) {
         path += 'M';
-        for (const Vec2 point : contour) path += fmt::format("{:.2f} {:.2f} ", point.x * symbolSize, (1 - point.y) * symbolSize);
+        for (const Vec2 point : contour)
+            path += fmt::format("{:.2f} {:.2f} ", point.x * symbolSize, (1 - point.y) * symbolSize);
         path += 'Z';
     }
     return fmt::format(R"(<svg width="{0}" height="{0}"><path d="{1}" fill="#fff" stroke="#fff" stroke-width="{2}")"
@@ -76,7 +78,8 @@ Asset<Sprite> Sprite::Symbol(std::string_view name) {
     // The font has each symbol as the ligature of its name.
     const std::vector<Font::Glyph> glyphs = symbols.font->Shape(std::u32string(name.begin(), name.end()));
     if (glyphs.size() != 1) throw ContentError(fmt::format("the icon font has no symbol '{}'", name));
-    return symbols.made[std::string(name)] = std::make_shared<Sprite>(SymbolDrawing(symbols.font->Outline(glyphs[0].id)));
+    return symbols.made[std::string(name)] =
+               std::make_shared<Sprite>(SymbolDrawing(symbols.font->Outline(glyphs[0].id)));
 }
 
 Sprite::Sprite(std::string drawing) : svg(std::move(drawing)) {
@@ -103,7 +106,8 @@ Sprite::Raster Sprite::Rasterize(float density) const {
     Bitmap bitmap = Draw(svg, pixels, rim);
     if (blur > 0) Blur(bitmap, blur * density);
     if (shadow.opacity > 0) {
-        AddShadow(bitmap, RoundToInt(shadow.drop * density), shadow.blur * density, shadowColor.WithAlpha(shadow.opacity));
+        AddShadow(bitmap, RoundToInt(shadow.drop * density), shadow.blur * density,
+                  shadowColor.WithAlpha(shadow.opacity));
     }
     const Vec2 topLeft(rim, rim + pixels.y);
     return {std::move(bitmap), {topLeft - Vec2(0, size.y * density), topLeft + Vec2(size.x * density, 0)}};

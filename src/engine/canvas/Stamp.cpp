@@ -61,7 +61,8 @@ void Stamp::Rounded(const Rect& area, const Rect& uv, float radius) const {
 }
 
 DrawList::Vertex Stamp::Corner(Vec2 place, Vec2 uv) const {
-    return {TransformPoint(brush.matrix, {place, 0}), uv, color, texture ? DrawList::Mode::Image : DrawList::Mode::Plain};
+    return {TransformPoint(brush.matrix, {place, 0}), uv, color,
+            texture ? DrawList::Mode::Image : DrawList::Mode::Plain};
 }
 
 DrawList::Vertex Stamp::CornerWithin(const Rect& area, const Rect& uv, Vec2 place) const {
