@@ -16,7 +16,7 @@ namespace {
 
 constexpr float symbolSize = 96;
 /// A round pen along their edges makes the font's symbols as plump as the lettering.
-constexpr float symbolPen = 4;
+constexpr float symbolPen = 2.5f;
 constexpr Color shadowColor = Color::FromHex(0x120E2A);
 
 struct Symbols {
