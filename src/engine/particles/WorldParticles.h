@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// A particle effect in the world, measured in metres. Its particles are unlit and face the camera.
+/// A particle effect in the world, measured in metres. Its particles are unlit and face the camera; with
+/// `collide` they bounce off colliders that are not triggers.
 class WorldParticles : public ParticleEffect, public Drawable {
 public:
     static void Describe(Class<WorldParticles>& c);

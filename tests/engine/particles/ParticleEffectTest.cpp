@@ -130,6 +130,23 @@ TEST_F(ParticleEffectTest, ParticlesStayBehindUnlessTheyFollow) {
     }
 }
 
+TEST_F(ParticleEffectTest, BouncesOffSolidCollidersAndPassesThroughTriggers) {
+    Load(R"(
+objects:
+  Gate: {at: [0, -1, 0], BoxCollider: {size: [9, 0.2, 9], isTrigger: true}}
+  Slope: {at: [0, -2, 0], turn: [0, 0, -45], BoxCollider: {size: [9, 0.01, 9]}}
+)");
+    for (const bool follow : {false, true}) {
+        WorldParticles& effect = LoadEffect("{bursts: 1, direction: [0, -1, 0], speed: 8, collide: true, bounce: 0.8}");
+        effect.follow = follow;
+        effect.GetObject().SetLocalPose({.rotation = AngleAxis(70, axis::up), .scale = Vec3(2)});
+        Wait(0.3f);
+        const Vec3 center = BoundsOf(Draw(effect)).Center();
+        EXPECT_NEAR(center.y, -2, 0.05f);
+        EXPECT_GT(center.x, 1);
+    }
+}
+
 TEST_F(ParticleEffectTest, ARibbonJoinsItsParticlesButNotAcrossAStop) {
     WorldParticles& effect = LoadEffect("{look: Ribbon, ratePerDistance: 1, size: 0.5}");
     for (const float height : {0, 10}) {
