@@ -74,4 +74,13 @@ private:
 void AwaitObject(Session& session, const std::string& path,
                  const std::function<Objection(const engine::Object&)>& check);
 
+/// The same, for the first shown `T` on or below that object.
+template <class T>
+void AwaitComponent(Session& session, const std::string& path, const std::function<Objection(const T&)>& check) {
+    AwaitObject(session, path, [&](const engine::Object& object) {
+        const T* component = object.IsShown() ? object.GetInTree<T>() : nullptr;
+        return component ? check(*component) : "it shows no such thing";
+    });
+}
+
 }  // namespace driver
