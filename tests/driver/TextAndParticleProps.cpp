@@ -1,4 +1,6 @@
+#include "engine/canvas/Button.h"
 #include "engine/input/PointerTarget.h"
+#include "engine/particles/ParticleAttractor.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Class.h"
 #include "engine/scene/Clock.h"
@@ -27,15 +29,30 @@ private:
     std::size_t typed = std::string::npos;
 };
 
-/// A tap plays an effect, or stops it if it is emitting.
+/// A tap on its collider or its button plays an effect, or stops it if it is emitting.
 class PlayOnTap : public Component, public PointerTarget {
 public:
     static void Describe(Class<PlayOnTap>& c) { c.Field("effect", &PlayOnTap::effect).Required(); }
 
 private:
+    void Created() override {
+        if (auto* button = GetObject().Get<Button>()) button->OnClick.Add(this, &PlayOnTap::PointerPressed);
+    }
     void PointerPressed() override { effect->IsEmitting() ? effect->Stop() : effect->Play(); }
 
     Ref<ParticleEffect> effect;
+};
+
+/// Shows, in the text below it, how many particles have reached the attractor below it.
+class CountArrivals : public Component {
+public:
+    static void Describe(Class<CountArrivals>&) {}
+
+private:
+    void Created() override { GetObject().GetInTree<ParticleAttractor>()->OnArrival.Add(this, &CountArrivals::Count); }
+    void Count() { GetObject().GetInTree<Text>()->text = std::to_string(++arrivals); }
+
+    int arrivals = 0;
 };
 
 class Carousel : public Component {
@@ -53,6 +70,7 @@ private:
 
 ENGINE_CLASS(TypeOnTap);
 ENGINE_CLASS(PlayOnTap);
+ENGINE_CLASS(CountArrivals);
 ENGINE_CLASS(Carousel);
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/input/Screen.h"
+#include "engine/particles/CanvasParticles.h"
 #include "engine/particles/ParticleAttractor.h"
 #include "engine/particles/WorldParticles.h"
 #include "engine/render/Camera.h"
@@ -160,6 +163,40 @@ TEST_F(ParticleEffectTest, ARibbonJoinsItsParticlesButNotAcrossAStop) {
     const DrawList list = Draw(effect);
     EXPECT_EQ(list.Vertices().size(), 2 * 3 * 4u);
     EXPECT_LT(glm::distance(BoundsOf(list).Size(), Vec3(0, 10.5f, 3)), 0.01f);
+}
+
+TEST_F(ParticleEffectTest, OnTheCanvasTheyAreScaledFadedMaskedAndFlyToAnotherCanvas) {
+    The<Screen>().size = Screen::referenceSize / 2;
+    Load(R"(
+objects:
+  Camera: {at: [5, 6, 7], turn: [20, 30, 0], Camera: {main: true}}
+  Far: {Canvas: {space: camera}}
+  Purse: {under: Far, rect: {anchor: bottomLeft, size: 10, offset: [400, 200]}, ParticleAttractor: {name: Purse}}
+  Near: {Canvas: {}, CanvasGroup: {alpha: 0.5}}
+  Panel: {under: Near, scale: 3, rect: {size: 100}, Mask: {}}
+  Coin: {under: Panel, CanvasParticles: {autoPlay: false, loop: false, bursts: 1, size: 20, attractTo: Purse}}
+)");
+    const auto draw = [&] {
+        DrawList list;
+        Find("Near").Get<Canvas>()->DrawOverlay(list);
+        return list;
+    };
+    CanvasParticles& coin = *Find("Coin").Get<CanvasParticles>();
+    coin.life = {1.001f};
+    for (const bool follow : {true, false}) {
+        coin.follow = follow;
+        coin.Play();
+        Step();
+        const DrawList born = draw();
+        ASSERT_EQ(born.Vertices().size(), 4u);
+        EXPECT_LT(glm::distance(BoundsOf(born).Size(), Vec3(30, 30, 0)), 0.01f);
+        EXPECT_LT(glm::distance(Vec2(BoundsOf(born).Center()), Vec2(The<Screen>().size) / 2.f), 0.01f);
+        EXPECT_NEAR(born.Vertices()[0].color.a, 128, 1);
+        EXPECT_TRUE(born.Batches()[0].style.clip);
+        Step(60);
+        EXPECT_LT(glm::distance(BoundsOf(draw()).Center(), Vec3(200, 100, 0)), 4);
+        Step();
+    }
 }
 
 TEST_F(ParticleEffectTest, MistakesInRangesAndCurvesAreExplained) {
