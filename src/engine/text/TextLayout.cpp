@@ -21,6 +21,8 @@ struct Piece {
     PlacedGlyph glyph;
     float advance = 0;
     Role role = Role::Letter;
+
+    bool IsInk() const { return role == Role::Letter || role == Role::Hyphen; }
 };
 
 struct Line {
@@ -94,7 +96,7 @@ void TakeLine(std::span<const Piece>& rest, float maxWidth, float letterSpacing,
     float pen = 0;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const Piece& piece = rest[i];
-        const bool isInk = piece.role == Role::Letter || piece.role == Role::Hyphen;
+        const bool isInk = piece.IsInk();
         const bool startsWord =
             i > 0 && (rest[i - 1].role == Role::Space ||
                       (rest[i - 1].role == Role::Hyphen && i > 1 && rest[i - 2].role == Role::Letter));
@@ -166,7 +168,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
     for (const Line& line : block.lines) {
         pen.x = (block.size.x - line.width) * shares.x;
         for (const Piece& piece : line.pieces) {
-            if (piece.role != Role::LineFeed && piece.glyph.font->InkBounds(piece.glyph.id).Size().x > 0) {
+            if (piece.IsInk() && piece.glyph.font->InkBounds(piece.glyph.id).Size().x > 0) {
                 PlacedGlyph& glyph = layout.glyphs.emplace_back(piece.glyph);
                 glyph.origin = corner + (pen + glyph.origin) * size;
                 glyph.size *= size;

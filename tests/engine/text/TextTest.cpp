@@ -58,9 +58,9 @@ TEST_F(TextTest, PaintsShadowsThenOutlinesThenLettersInOneBatch) {
 }
 
 TEST_F(TextTest, AnIconCanBeWrittenByNameInItsOwnFont) {
-    const TextLayout& named = LoadText("{text: play_arrow, font: Icons}").Layout();
+    const TextLayout& named = LoadText("{text: play_arrow lock, font: Icons}").Layout();
     const TextLayout& numbered = LoadText(R"({text: "\ue037"})").Layout();
-    ASSERT_EQ(named.glyphs.size(), 1u);
+    ASSERT_EQ(named.glyphs.size(), 2u);
     EXPECT_EQ(named.glyphs[0].id, numbered.glyphs[0].id);
 }
 

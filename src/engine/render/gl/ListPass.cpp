@@ -46,7 +46,7 @@ void main() {
 #endif
 #if GLYPHS
     float inside = texture(glyphs, place).a - style.z;
-    float fade = 0.7 * length(vec2(dFdx(inside), dFdy(inside))) + style.w + 1e-4;
+    float fade = 0.7 * length(vec2(dFdx(inside), dFdy(inside))) + style.w + 0.5 / 255.0;
     color *= mix(1.0, smoothstep(-fade, fade, inside), style.y);
 #endif
     result = vec4(color.rgb, dot(alphaUse, vec2(color.a, max(color.r, max(color.g, color.b)))));
