@@ -20,7 +20,7 @@ public:
     /// Once for each particle.
     Event<> OnArrival;
 
-    bool IsPassive() const { return true; }
+    bool IsPassive() const override { return true; }
 
 protected:
     void Enabled() override;

@@ -41,7 +41,7 @@ public:
     bool IsAlive() const;
     std::span<const Particle> Particles() const { return simulation.Particles(); }
 
-    bool IsPassive() const { return whenDone == WhenDone::Stay; }
+    bool IsPassive() const override { return whenDone == WhenDone::Stay; }
 
 protected:
     /// The space that its particles live in, as seen from the world's.

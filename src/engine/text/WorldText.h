@@ -17,7 +17,7 @@ public:
 
     Rect Box() const override;
     void AddTriangles(DrawList& list, const Camera& camera) override;
-    bool IsPassive() const { return true; }
+    bool IsPassive() const override { return true; }
 };
 
 }  // namespace engine
