@@ -9,17 +9,22 @@ namespace engine {
 namespace {
 
 constexpr float texelsPerEm = 72;
+/// Room for about thirty letters.
+constexpr Int2 firstSize{2048, 128};
 
 }  // namespace
 
-const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, unsigned glyph) {
+GlyphAtlas::GlyphAtlas() : texture(std::make_shared<Texture>(Bitmap(firstSize))) {}
+
+GlyphAtlas::Entry GlyphAtlas::Get(const Font& font, unsigned glyph) {
     const std::uint64_t key = Hash(font.Id(), glyph);
-    auto entry = entries.find(key);
-    if (entry == entries.end()) entry = entries.emplace(key, Add(font, glyph)).first;
-    return entry->second;
+    auto place = places.find(key);
+    if (place == places.end()) place = places.emplace(key, Add(font, glyph)).first;
+    const Vec2 size = texture->Size();
+    return {texture, place->second.ink, place->second.origin / size, texelsPerEm / size};
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const Font& font, unsigned glyph) {
+GlyphAtlas::Place GlyphAtlas::Add(const Font& font, unsigned glyph) {
     const Rect ink = font.InkBounds(glyph);
     // One texel more than the reach, so that filtering at its limit never meets a neighbour.
     const float border = reach * texelsPerEm + 1;
@@ -35,16 +40,16 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Font& font, unsigned glyph) {
     for (std::size_t i = 0; i < field.size(); ++i) patch.pixels[i].a = field[i];
 
     const Int2 corner = Reserve(size);
-    page->Write(corner, patch);
-    return {page, ink, (Vec2(corner) + origin) / float(pageSide), texelsPerEm / pageSide};
+    texture->Write(corner, patch);
+    return {ink, Vec2(corner) + origin};
 }
 
 Int2 GlyphAtlas::Reserve(Int2 size) {
-    if (cursor.x + size.x > pageSide) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
-    if (!page || cursor.y + size.y > pageSide) {
-        page = std::make_shared<Texture>(Bitmap(Int2(pageSide)));
-        cursor = Int2(0);
-        rowHeight = 0;
+    if (cursor.x + size.x > texture->Size().x) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+    while (cursor.y + size.y > texture->Size().y) {
+        auto taller = std::make_shared<Texture>(Bitmap(texture->Size() * Int2(1, 2)));
+        taller->Write(Int2(0), texture->Pixels());
+        texture = std::move(taller);
     }
     rowHeight = std::max(rowHeight, size.y);
     return std::exchange(cursor, cursor + Int2(size.x, 0));

@@ -16,29 +16,35 @@ public:
     static constexpr float reach = 1 / 6.f;
 
     struct Entry {
-        /// A page holds some 700 letters; in the unlikely event that it fills up, another is begun.
-        TexturePtr page;
+        /// The atlas starts small and moves into a taller texture when it is full. The old one stays as it is, for
+        /// the triangles that have been made with it.
+        TexturePtr texture;
         /// The box around the glyph's ink, in ems from the pen.
         Rect ink;
-        /// The pen's place on the page, and an em's size there, in texture coordinates.
+        /// The pen's place and an em's size, in texture coordinates.
         Vec2 origin{0};
-        float em = 0;
+        Vec2 em{0};
     };
 
-    explicit GlyphAtlas(int pageSide = 2048) : pageSide(pageSide) {}
+    GlyphAtlas();
 
-    const Entry& Get(const Font& font, unsigned glyph);
+    Entry Get(const Font& font, unsigned glyph);
 
 private:
-    Entry Add(const Font& font, unsigned glyph);
-    /// The bottom left of a free place on the current page, which is filled in rows.
+    struct Place {
+        Rect ink;
+        /// In texels.
+        Vec2 origin{0};
+    };
+
+    Place Add(const Font& font, unsigned glyph);
+    /// The bottom left of a free place. The texture is filled in rows.
     Int2 Reserve(Int2 size);
 
-    int pageSide;
-    std::shared_ptr<Texture> page;
+    std::shared_ptr<Texture> texture;
     Int2 cursor{0};
     int rowHeight = 0;
-    std::unordered_map<std::uint64_t, Entry> entries;
+    std::unordered_map<std::uint64_t, Place> places;
 };
 
 }  // namespace engine

@@ -34,7 +34,7 @@ void DrawGlyph(DrawList& list, const GlyphAtlas::Entry& entry, const PlacedGlyph
                 .edge = 0.5f - growth * slope,
                 .softness = softness * slope};
     };
-    list.AddQuad({.glyphs = entry.page, .clip = paint.clip},
+    list.AddQuad({.glyphs = entry.texture, .clip = paint.clip},
                  {corner(min), corner({min.x, max.y}), corner(max), corner({max.x, min.y})});
 }
 

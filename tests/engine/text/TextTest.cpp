@@ -22,8 +22,8 @@ protected:
 
 /// What a glyph's field holds at a point given in ems.
 int FieldAt(const GlyphAtlas::Entry& entry, Vec2 ems) {
-    const Int2 texel = (entry.origin + ems * entry.em) * Vec2(entry.page->Size());
-    return entry.page->Pixels().At(texel.x, texel.y).a;
+    const Int2 texel = (entry.origin + ems * entry.em) * Vec2(entry.texture->Size());
+    return entry.texture->Pixels().At(texel.x, texel.y).a;
 }
 
 TEST_F(TextTest, FollowsChangesToItsTextStyleAndBox) {
@@ -71,16 +71,16 @@ TEST_F(TextTest, ABadFontIsAMistakeWithItsPlace) {
     EXPECT_THAT(MistakeIn("WorldText: {font: Broken}"), HasSubstr("Broken.yaml:1"));
 }
 
-TEST_F(TextTest, TheAtlasKeepsEveryGlyphIntactAsItsPagesFill) {
+TEST_F(TextTest, TheAtlasKeepsEveryGlyphIntactAsItGrows) {
     const Asset<Font> font = The<Assets>().Load<Font>("Bold");
-    GlyphAtlas atlas(256);
+    GlyphAtlas atlas;
     const auto entryOf = [&](char32_t letter) { return atlas.Get(*font, font->Shape({&letter, 1})[0].id); };
     const GlyphAtlas::Entry first = entryOf('O');
     for (char32_t letter = 'A'; letter <= 'z'; ++letter) entryOf(letter);
-    EXPECT_EQ(entryOf('O').origin, first.origin);
-    EXPECT_NE(entryOf('o').page, first.page);
+    EXPECT_EQ(entryOf('O').origin.x, first.origin.x);
+    EXPECT_NE(entryOf('o').texture, first.texture);
 
-    for (const GlyphAtlas::Entry& ring : {first, entryOf('o')}) {
+    for (const GlyphAtlas::Entry& ring : {first, entryOf('O'), entryOf('o')}) {
         const Vec2 middle = ring.ink.Center();
         EXPECT_LT(FieldAt(ring, middle), 64);
         EXPECT_GT(FieldAt(ring, {ring.ink.min.x + 0.05f, middle.y}), 150);
