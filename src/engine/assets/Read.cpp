@@ -92,14 +92,14 @@ void Read(const Value& value, Color& out) {
     }
 }
 
-int detail::ReadEnumerator(const Value& value, std::string_view kind, std::span<const Enumerator> enumerators) {
-    const std::string name = value.Text();
+int detail::FindEnumerator(std::string_view name, const Value& where, std::string_view kind,
+                           std::span<const Enumerator> enumerators) {
     std::vector<std::string> names;
     for (const Enumerator& enumerator : enumerators) {
         if (EqualIgnoringCase(enumerator.name, name)) return enumerator.value;
         names.emplace_back(enumerator.name);
     }
-    value.FailUnknown(kind, name, names);
+    where.FailUnknown(kind, name, names);
 }
 
 Component& detail::ReadComponent(const Value& value, Object& object, std::string_view kind, bool (*fits)(Component*)) {

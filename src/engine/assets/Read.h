@@ -53,10 +53,17 @@ template <class T>
 void Read(const Value& value, T& out);
 
 namespace detail {
-int ReadEnumerator(const Value& value, std::string_view kind, std::span<const Enumerator> enumerators);
+int FindEnumerator(std::string_view name, const Value& where, std::string_view kind,
+                   std::span<const Enumerator> enumerators);
 Component& ReadComponent(const Value& value, Object& object, std::string_view kind, bool (*fits)(Component*));
 void ReadRecord(const Value& value, const ClassInfo& info, void* instance);
 }  // namespace detail
+
+/// Whatever its capitals. An unknown name fails at `where`.
+template <class E>
+E EnumNamed(std::string_view name, const Value& where) {
+    return static_cast<E>(detail::FindEnumerator(name, where, TypeName<E>(), Enumerators<E>()));
+}
 
 /// Reads a map by the class's description.
 template <Described T>
@@ -128,7 +135,7 @@ void Read(const Value& value, T& out) {
     if constexpr (requires { out.Read(value); }) {
         out.Read(value);
     } else if constexpr (std::is_enum_v<T>) {
-        out = static_cast<T>(detail::ReadEnumerator(value, TypeName<T>(), Enumerators<T>()));
+        out = EnumNamed<T>(value.Text(), value);
     } else if constexpr (isA<T, std::vector>) {
         out.clear();
         Extend(value, out);

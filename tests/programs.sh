@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# programs.sh BUILD_DIR: the installed game and the driver, run as a user would. Bad input must end in one clear message
+# and a failing exit code.
+set -u
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null TMPDIR=$scratch
+failed=0
+
+# refuses MESSAGE COMMAND...
+refuses() {
+    local message=$1 output code
+    shift
+    output=$("$@" 2>&1)
+    code=$?
+    if [ $code -eq 0 ] || [ $code -gt 2 ] || [ "$(grep -c '^error: ' <<<"$output")" -ne 1 ] ||
+        ! grep -qF -- "$message" <<<"$output"; then
+        printf '%s\n  exited with %s, and should have said "%s" once:\n%s\n' "$*" $code "$message" "$output"
+        failed=1
+    fi
+}
+
+cmake --install "$build" --prefix installed >/dev/null || exit 1
+scenes=installed/share/lanternfall/Assets/Scenes
+game=(installed/bin/lanternfall --data-dir data --size 320x180)
+
+# A closed window and a termination signal end the game in the same way.
+timeout --preserve-status 5 "${game[@]}" 2>log && ! grep '^error: ' log || { cat log; failed=1; }
+
+printf 'objects:\n  Lamp: {Lihgt: {}}\n' >$scenes/Typo.yaml
+printf 'use: Circle\n' | tee $scenes/Circle.yaml >$scenes/../Templates/Circle.yaml
+refuses "Assets/Scenes/Typo.yaml:2: unknown class or key 'Lihgt'; did you mean 'Light'?" "${game[@]}" --dev Typo
+refuses "Assets/Templates/Circle.yaml:1: Assets/Templates/Circle.yaml includes itself" "${game[@]}" --dev Circle
+refuses "unknown file 'Scenes/Nowhere.yaml'" "${game[@]}" --dev Nowhere
+refuses "--colour" "${game[@]}" --colour
+refuses "'big' is no size" installed/bin/lanternfall --size big
+refuses "OpenGL" env SDL_VIDEODRIVER=dummy "${game[@]}"
+rm -r installed/share
+refuses "unknown file" "${game[@]}"
+
+drive() { printf 'open Gestures\n%s\n' "$1" | "$build/lanternfall-drive" --size 320x180 -; }
+refuses "input:2: tap Behind: it is covered" drive "tap Behind"
+refuses "input:2: tap Speck: its hit area is only" drive "tap Speck"
+refuses "input:2: tap Away: it is off screen" drive "tap Away"
+refuses "did you mean 'wait'?" drive "wiat 1"
+[ -s lanternfall-script-failed.png ] || { echo "The driver left no picture."; failed=1; }
+exit $failed
