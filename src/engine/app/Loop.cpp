@@ -19,6 +19,8 @@ using Type = InputEvent::Type;
 constexpr std::int64_t mouseFinger = -1;
 constexpr int pausedWaitMs = 250;
 constexpr std::chrono::nanoseconds shortestFrame(1'000'000'000 / Loop::topFrameRate);
+/// This much lateness is made up for in the next frame, or every sleep would lower the rate a little.
+constexpr std::chrono::milliseconds oversleep(2);
 
 /// From a share of the window, counted from its top left.
 Vec2 ToPixels(Vec2 share) {
@@ -49,8 +51,7 @@ void Loop::RunFrame() {
     const Application& application = The<Application>();
     if (application.IsPaused()) SDL_WaitEventTimeout(nullptr, pausedWaitMs);
     std::this_thread::sleep_until(nextTurn);
-    // Counted from the last turn and not from now, or every sleep's lateness would lower the rate.
-    nextTurn = std::max(nextTurn + shortestFrame, Time::now());
+    nextTurn = std::max(nextTurn, Time::now() - oversleep) + shortestFrame;
 
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     if (application.IsPaused()) return;

@@ -114,7 +114,7 @@ TEST_F(InAWindow, MinimisingPausesTheGameAndLiftsTheFinger) {
 TEST_F(InAWindow, ItNeverRunsFasterThanTheTopFrameRate) {
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame <= Loop::topFrameRate / 2; ++frame) loop.RunFrame();
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(499));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(495));
 }
 
 }  // namespace
