@@ -28,8 +28,9 @@ Value SingleTop(const Value& top) {
 
 }  // namespace
 
-std::unique_ptr<Object> ObjectBuilder::Build(const std::string& name, const Value& file) {
+std::unique_ptr<Object> ObjectBuilder::Build(const std::string& name, const Value& file, int layer) {
     auto root = std::make_unique<Object>(name);
+    root->layer = layer;
     Make(*root, {{SingleTop(OpenFile(file, {}, {}, root.get()))}}, {});
     Rearrange(*root);
     for (const Made& item : made) {
@@ -165,7 +166,7 @@ void ObjectBuilder::Rearrange(Object& root) {
         item->object->SetParent(parent, Keep::LocalPose);
     }
     for (Object* object : root.Tree(Hidden::Include)) {
-        object->layer = madeOf.at(object)->layer.value_or(object->Parent() ? object->Parent()->layer : 0);
+        object->layer = madeOf.at(object)->layer.value_or(object->Parent() ? object->Parent()->layer : root.layer);
     }
 }
 

@@ -16,7 +16,7 @@ namespace engine {
 /// overrides of the files around it. All objects are made before any field is read, so references can point anywhere.
 class ObjectBuilder {
 public:
-    std::unique_ptr<Object> Build(const std::string& name, const Value& file);
+    std::unique_ptr<Object> Build(const std::string& name, const Value& file, int layer = 0);
 
 private:
     /// One map about an object.

@@ -45,12 +45,12 @@ bool Template::NeedsArguments() const {
     return parameters && std::ranges::count(parameters->children, "required", &Node::text) > 0;
 }
 
-std::unique_ptr<Object> Template::Build() const {
-    return ObjectBuilder().Build(Name(), The<Assets>().ReadYaml(address));
+std::unique_ptr<Object> Template::Build(int layer) const {
+    return ObjectBuilder().Build(Name(), The<Assets>().ReadYaml(address), layer);
 }
 
 Object& Template::Instantiate(Object* parent) const {
-    return Object::Attach(Build(), parent);
+    return Object::Attach(Build(parent ? parent->layer : 0), parent);
 }
 
 std::unique_ptr<Object> BuildScene(const std::string& name) {

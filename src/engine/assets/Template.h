@@ -22,9 +22,10 @@ public:
     /// True when it has parameters without a default, and so can only be used from content.
     bool NeedsArguments() const;
 
-    /// A tree outside any scene, whose hooks have not run. Throws `ContentError`.
-    std::unique_ptr<Object> Build() const;
-    /// The same, attached: without a parent, at the top of the active scene.
+    /// A tree outside any scene, whose hooks have not run. It is on `layer` unless it names one. Throws
+    /// `ContentError`.
+    std::unique_ptr<Object> Build(int layer = 0) const;
+    /// The same, attached and on its parent's layer: without a parent, at the top of the active scene.
     Object& Instantiate(Object* parent = nullptr) const;
 
 private:

@@ -120,6 +120,7 @@ objects:
     EXPECT_THAT(FindObjects("Lamp", Hidden::Include), IsEmpty());
     EXPECT_THAT(Find("Left/Cup").Position(), Near(1, 0, 3));
     EXPECT_EQ(Find("Cup").layer, 5);
+    EXPECT_EQ(The<Assets>().Load<Template>("Drawer")->Instantiate(&Find("Cup")).FindChild("Knob")->layer, 5);
 }
 
 TEST_F(Loading, ANameMeansWhatItMeansWhereItWasWritten) {
