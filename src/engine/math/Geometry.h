@@ -33,6 +33,14 @@ struct Bounds {
     void Add(const Bounds& other);
     /// The box around this one's transformed corners.
     Bounds Transformed(const Mat4& matrix) const;
+    /// Wider by `margin` on every side.
+    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
+    /// All that it passes through on a straight move.
+    Bounds Swept(Vec3 move) const { return {glm::min(min, min + move), glm::max(max, max + move)}; }
+    bool Overlaps(const Bounds& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
+               min.z <= other.max.z && other.min.z <= max.z;
+    }
 };
 
 struct Ray {

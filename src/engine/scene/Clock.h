@@ -25,6 +25,9 @@ public:
     /// True once `Now` has reached the moment, give or take the rounding of summed frame times.
     bool HasReached(double moment) const { return now >= moment - slack; }
 
+    /// How far `Now` is past the last physics step, as a share of a step.
+    float PhysicsLag() const { return static_cast<float>(now - physicsNow) / physicsStep; }
+
     float RealDelta() const { return realDelta; }
     double RealNow() const { return realNow; }
 
