@@ -165,9 +165,7 @@ void SetObjectToLightLayer(const std::vector<Object*>& objects, LightLayers mask
 }
 
 void RebindAnimation(Animator& animator) {
-    const Animator::Playing playing = animator.Current();
     animator.Rebind();
-    animator.Play(playing.state, 0, playing.progress);
 }
 
 }  // namespace orvex::OrvexUtils
