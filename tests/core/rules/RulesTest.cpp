@@ -12,7 +12,7 @@ namespace orvex {
 namespace {
 
 using namespace engine;
-using namespace testing;
+using testing::ElementsAre, testing::HasSubstr, testing::StartsWith;
 using Type = ActionEventType;
 
 std::string story;
