@@ -31,10 +31,23 @@ WallTime ParseLocalTime(const std::string& text) {
     return std::chrono::system_clock::from_time_t(std::mktime(&parts));
 }
 
+/// As in content, a path may skip levels.
+std::vector<Object*> Match(std::string_view path, Hidden hidden) {
+    std::vector<Object*> found = FindObjects(path, hidden);
+    const std::size_t slash = path.rfind('/');
+    if (!found.empty() || slash == path.npos) return found;
+    for (const Object* above : Match(path.substr(0, slash), hidden)) {
+        for (Object* object : above->Tree(hidden)) {
+            if (object != above && object->name == path.substr(slash + 1)) found.push_back(object);
+        }
+    }
+    return found;
+}
+
 /// Null, with the reason, unless just one fits.
 Object* FindOne(std::string_view path, Objection& objection) {
-    std::vector<Object*> found = FindObjects(path);
-    if (found.empty()) found = FindObjects(path, Hidden::Include);
+    std::vector<Object*> found = Match(path, Hidden::Skip);
+    if (found.empty()) found = Match(path, Hidden::Include);
     if (found.size() == 1) return found.front();
 
     if (found.empty()) {
