@@ -1,4 +1,3 @@
-#include <regex>
 #include <set>
 
 #include "core/save/Model.h"
@@ -112,8 +111,11 @@ TEST_F(LanguageTest, ContentCannotNameATextThatDoesNotExist) {
 }
 
 std::set<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{\d+\})");
-    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
+    std::set<std::string> found;
+    for (std::size_t at = text.find('{'); at != text.npos; at = text.find('{', at + 1)) {
+        found.insert(text.substr(at, text.find('}', at) - at));
+    }
+    return found;
 }
 
 TEST_F(LanguageTest, EveryShippedLanguageHasTheSameKeysAndPlaceholders) {
