@@ -85,6 +85,7 @@ void Sounds::Init() {
     ambientSfxVolume = ambientSfx->Volume();
     menuAmbientSxVolume = menuAmbientSfx->Volume();
     droneVolume = drone->Volume();
+    Transition::OnTransition.Add(this, &Sounds::OnTransition);
 }
 
 void Sounds::PlaySound(std::string_view id, float volume, float delay, float pitch, bool loop, int voices,
@@ -230,6 +231,13 @@ void Sounds::OnMenuChange(UIMenuType menu, UIMenuType /*oldMenu*/) {
         StartMenuAmbientSfx(menu == ARCADE ? arcadeAmbience : hubAmbience);
     } else {
         menuAmbientSfx->FadeOut(mainMenuAmbientFadeTime);
+    }
+}
+
+void Sounds::OnTransition(Transition::TransitionState state, Transition::TransitionType type) {
+    using enum Transition::TransitionType;
+    if (state == Transition::TransitionState::StartTransition && (type == LoadScene || type == Interstitial)) {
+        StopMainMusic();
     }
 }
 

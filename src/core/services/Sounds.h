@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "core/flow/Transition.h"
 #include "core/services/Sound.h"
 #include "engine/audio/PlaylistPlayer.h"
 #include "engine/audio/SoundGroup.h"
@@ -76,6 +77,7 @@ private:
     void StartPuzzleSounds();
     void StopMainMusic();
     void StartMenuAmbientSfx(int index);
+    void OnTransition(Transition::TransitionState state, Transition::TransitionType type);
 
     engine::Ref<engine::PlaylistPlayer> music;
     engine::Ref<engine::PlaylistPlayer> ambientMusic;

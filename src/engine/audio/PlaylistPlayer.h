@@ -42,6 +42,8 @@ public:
     /// Fades to 0, and then stops.
     void FadeOut(float seconds);
 
+    bool IsPassive() const override { return true; }
+
 protected:
     void Created() override;
 

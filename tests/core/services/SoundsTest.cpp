@@ -132,6 +132,23 @@ TEST_F(SoundsTest, TheTwoVolumeSettingsAreIndependentAndLastAcrossScreens) {
     EXPECT_EQ(Heard(), "machinery workshop");
 }
 
+TEST_F(SoundsTest, OnlyTheStartOfAFadeToASceneOrAnAdvertisementStopsTheMusic) {
+    using enum Transition::TransitionState;
+    using enum Transition::TransitionType;
+    const std::tuple<Transition::TransitionState, Transition::TransitionType, const char*> fades[] = {
+        {StartTransition, LoadScene, ""},
+        {StartTransition, Interstitial, ""},
+        {StartTransition, LoadMenu, "mainTheme"},
+        {TransitionOut, LoadScene, "mainTheme"},
+    };
+    for (const auto& [state, type, heard] : fades) {
+        Show(LEVEL_SELECT, 3);
+        Transition::OnTransition.Raise(state, type);
+        Wait(1.1f);
+        EXPECT_EQ(Heard(), heard) << engine::EnumName(state) << ' ' << engine::EnumName(type);
+    }
+}
+
 TEST_F(SoundsTest, AnAdvertisementMutesEverything) {
     Show(MAIN_MENU, 3);
     sounds.OnAdStarted(true);
