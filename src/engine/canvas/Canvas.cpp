@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/CanvasInput.h"
-#include "engine/canvas/Paintable.h"
+#include "engine/canvas/Image.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
@@ -38,6 +38,13 @@ Rect Project(const Rectangle& rectangle, const Camera* viewer) {
         box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
     }
     return box;
+}
+
+/// Each picture is a draw call, and a map has dozens of them on its other pages.
+bool IsOutOfSight(const Picture& picture, const Brush& brush, const Camera* viewer) {
+    const Rect box = Project(picture.GetRectangle(), viewer);
+    const Rect seen = brush.clip.value_or(Rect{{}, viewer ? viewer->PixelSize() : The<Screen>().size});
+    return box.max.x < seen.min.x || box.min.x > seen.max.x || box.max.y < seen.min.y || box.min.y > seen.max.y;
 }
 
 /// Sorts objects in the order in which searches, and so drawing, come to them.
@@ -141,6 +148,10 @@ void Canvas::Assemble(const Value&) {
     Fit();
 }
 
+void Canvas::Reparented(Keep) {
+    Fit();
+}
+
 void Canvas::Enabled() {
     The<RunningCanvases>().list.push_back(this);
     The<CanvasInput>();
@@ -178,6 +189,8 @@ void Canvas::Paint(const Object& object, Brush brush, const Camera* viewer) cons
     if (brush.alpha == 0 || brush.density == 0) return;
 
     for (Component* component : object.Components()) {
+        if (typeid(*component) == typeid(Picture) && IsOutOfSight(static_cast<Picture&>(*component), brush, viewer))
+            continue;
         auto* paintable = dynamic_cast<Paintable*>(component);
         if (paintable && component->IsRunning()) paintable->Paint(brush);
     }

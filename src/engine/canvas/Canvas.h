@@ -60,6 +60,7 @@ public:
 
 protected:
     void Assemble(const Value& source) override;
+    void Reparented(Keep keep) override;
     void Enabled() override;
     void Disabled() override;
 

@@ -80,6 +80,11 @@ TEST_F(CanvasTest, APictureCoversItsRoundedRectangle) {
     EXPECT_THAT(picture.At(2, 64), Shows(0x00FF00));
     EXPECT_THAT(picture.At(14, 14), Shows(0x00FF00));
     EXPECT_THAT(picture.At(8, 8), Shows(0x000000));
+
+    const int drawCalls = The<Graphics>().DrawCalls();
+    Find("Photo").SetLocalPosition({200, 0, 0});
+    Picture();
+    EXPECT_EQ(The<Graphics>().DrawCalls(), drawCalls - 1);
 }
 
 TEST_F(CanvasTest, ACameraCanvasFollowsItsCameraUnderAnOverlay) {
