@@ -80,7 +80,7 @@ void Image::Paint(const Brush& brush) {
     const Vec2 size = Area().Size();
     if (color.a <= 0 || amount == 0 || size.x <= 0 || size.y <= 0) return;
 
-    Stamp stamp(brush, color);
+    Stamp stamp(brush, color, size);
     Rect area = Area();
     Rect uv;
     if (sprite && sprite->IsSliced()) {
@@ -111,7 +111,7 @@ void Picture::Describe(Class<Picture>& c) {
 void Picture::Paint(const Brush& brush) {
     const Vec2 size = Area().Size();
     if (!texture || color.a <= 0 || size.x <= 0 || size.y <= 0) return;
-    Stamp stamp(brush, color);
+    Stamp stamp(brush, color, size);
     stamp.texture = texture;
     const Vec2 scale = size / Vec2(texture->Size());
     const Rect uv = Around(Vec2(0.5f), scale / std::max(scale.x, scale.y));

@@ -3,8 +3,18 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
 
-Stamp::Stamp(const Brush& brush, Color color) : brush(brush), color(ToPixel(color.WithAlpha(color.a * brush.alpha))) {}
+/// In square units of the canvas: about a seventh of it.
+constexpr float largeArea = 400'000;
+
+}  // namespace
+
+Stamp::Stamp(const Brush& brush, Color color, Vec2 size)
+    : brush(brush), color(ToPixel(color.WithAlpha(color.a * brush.alpha))) {
+    size *= brush.density / brush.canvasDensity;
+    large = size.x * size.y > largeArea;
+}
 
 void Stamp::Quad(const Rect& area, const Rect& uv) const {
     constexpr std::uint32_t triangles[] = {0, 1, 2, 0, 2, 3};
@@ -70,7 +80,7 @@ DrawList::Vertex Stamp::CornerWithin(const Rect& area, const Rect& uv, Vec2 plac
 }
 
 void Stamp::Add(std::span<const DrawList::Vertex> corners, std::span<const std::uint32_t> triangles) const {
-    brush.list.Add({.image = texture, .clip = brush.clip}, corners, triangles);
+    brush.list.Add({.image = texture, .clip = brush.clip, .large = large}, corners, triangles);
 }
 
 }  // namespace engine

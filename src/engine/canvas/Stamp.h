@@ -11,7 +11,8 @@ namespace engine {
 /// texture coordinates of that area.
 class Stamp {
 public:
-    Stamp(const Brush& brush, Color color);
+    /// `size` is about how much it will cover.
+    Stamp(const Brush& brush, Color color, Vec2 size);
 
     /// Empty for a plain colour.
     TexturePtr texture;
@@ -31,6 +32,7 @@ private:
 
     const Brush& brush;
     Pixel color;
+    bool large;
 };
 
 }  // namespace engine

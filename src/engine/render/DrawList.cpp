@@ -8,6 +8,7 @@ bool Agree(const TexturePtr& a, const TexturePtr& b) {
 }
 
 bool CanShare(const DrawList::Style& a, const DrawList::Style& b) {
+    if ((a.large || b.large) && (a.image != b.image || a.glyphs != b.glyphs)) return false;
     return a.additive == b.additive && a.clip == b.clip && Agree(a.image, b.image) && Agree(a.glyphs, b.glyphs);
 }
 
@@ -39,6 +40,7 @@ DrawList::Batch& DrawList::BatchFor(const Style& style) {
     Batch& batch = batches.back();
     if (!batch.style.image) batch.style.image = style.image;
     if (!batch.style.glyphs) batch.style.glyphs = style.glyphs;
+    batch.style.large |= style.large;
     return batch;
 }
 

@@ -37,6 +37,9 @@ public:
         bool additive = false;
         /// In pixels of the screen, or of the texture that is drawn into.
         std::optional<Rect> clip;
+        /// Every pixel of a draw call pays for all its textures, so what covers much of the screen shares one only with
+        /// triangles of the very same textures.
+        bool large = false;
     };
 
     struct Batch {
