@@ -24,9 +24,9 @@ struct Effort {
 };
 
 constexpr Effort efforts[bakeQualityCount] = {
-    {0.022f, 1.4f, 0.045f, 24},
+    {0.024f, 1.4f, 0.045f, 24},
     {0.0105f, 1.f, 0.02f, 32},
-    {0.0038f, 0.8f, 0.008f, 40},
+    {0.0046f, 0.8f, 0.01f, 40},
 };
 
 constexpr int refinements = 3;

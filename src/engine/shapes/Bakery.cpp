@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 
 #include <fmt/core.h>
 
@@ -21,7 +22,6 @@ std::string AddressOf(std::uint64_t fingerprint, int quality) {
 
 /// Under another name first, so that an interrupted build leaves nothing that looks finished.
 void WriteWhole(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
     const fs::path unfinished = fs::path(path) += ".part";
     if (!(std::ofstream(unfinished, std::ios::binary) << bytes << std::flush)) {
         throw std::runtime_error("cannot write " + path.string());
@@ -92,13 +92,19 @@ std::vector<std::shared_ptr<const MeshSource>> Bakery::Order(Recipe recipe) {
 }
 
 std::vector<fs::path> Bakery::Store(const fs::path& bakedContent) const {
+    fs::create_directories(bakedContent / folder);
     std::vector<fs::path> files;
     for (const auto& [fingerprint, known] : trays) {
         const std::shared_ptr<Tray> tray = known.lock();
+        // Side by side, as each bake has stretches that use only one core.
+        std::vector<std::future<void>> bakes;
         for (int quality = 0; tray && quality < bakeQualityCount; ++quality) {
-            const fs::path& file = files.emplace_back(bakedContent / AddressOf(fingerprint, quality));
-            if (!fs::exists(file)) WriteWhole(file, PackMeshes(Bake(tray->recipe, quality)));
+            const fs::path file = files.emplace_back(bakedContent / AddressOf(fingerprint, quality));
+            if (fs::exists(file)) continue;
+            bakes.push_back(
+                std::async(std::launch::async, [=] { WriteWhole(file, PackMeshes(Bake(tray->recipe, quality))); }));
         }
+        for (std::future<void>& bake : bakes) bake.get();
     }
     return files;
 }

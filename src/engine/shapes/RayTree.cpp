@@ -5,11 +5,14 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/shapes/Facet.h"
+
 namespace engine {
 namespace {
 
-constexpr std::size_t leafSize = 4;
-constexpr int deepest = 40;
+/// From this depth on groups are simply halved, which bounds the depth whatever the mesh is like.
+constexpr int deepestChoice = 24;
+constexpr int deepest = deepestChoice + 16;
 constexpr int binCount = 16;
 constexpr float farAway = 1e6f;
 
@@ -30,10 +33,36 @@ struct Bin {
     }
 };
 
+/// A bit for each lane where a comparison held.
+template <class Comparison>
+unsigned Bits(Comparison held) {
+    held &= Comparison{1, 2, 4, 8};
+    return held[0] | held[1] | held[2] | held[3];
+}
+
 }  // namespace
+
+void RayTree::Vectors::Set(int lane, Vec3 vector) {
+    x[lane] = vector.x;
+    y[lane] = vector.y;
+    z[lane] = vector.z;
+}
+
+inline RayTree::Vectors RayTree::Vectors::All(Vec3 vector) {
+    return {Lanes{} + vector.x, Lanes{} + vector.y, Lanes{} + vector.z};
+}
+
+inline RayTree::Vectors RayTree::Vectors::Cross(const Vectors& other) const {
+    return {y * other.z - z * other.y, z * other.x - x * other.z, x * other.y - y * other.x};
+}
+
+inline RayTree::Lanes RayTree::Vectors::Dot(const Vectors& other) const {
+    return x * other.x + y * other.y + z * other.z;
+}
 
 struct RayTree::Item {
     Bin box;
+    Facet facet;
     Triangle triangle;
 
     Vec3 Center() const { return (box.min + box.max) / 2.f; }
@@ -42,13 +71,13 @@ struct RayTree::Item {
 RayTree::RayTree(const Mesh& mesh) {
     std::vector<Item> items;
     for (std::uint32_t number = 0; number < mesh.indices.size() / 3; ++number) {
-        const auto at = [&](int corner) { return mesh.vertices[mesh.indices[number * 3 + corner]].position; };
         const Vertex& surface = mesh.vertices[mesh.indices[number * 3]];
         if (surface.color.a < 1) continue;
-        items.push_back({{glm::min(at(0), glm::min(at(1), at(2))), glm::max(at(0), glm::max(at(1), at(2))), 1},
-                         {at(0), at(1) - at(0), at(2) - at(0), number, surface.glow != Vec3(0)}});
+        const Facet facet(mesh, number);
+        const Bin box{glm::min(facet.a, glm::min(facet.b, facet.c)), glm::max(facet.a, glm::max(facet.b, facet.c)), 1};
+        items.push_back({box, facet, {number, surface.glow != Vec3(0)}});
     }
-    if (!items.empty()) Build(items, 0);
+    if (!items.empty()) AddNode(items, 0);
 }
 
 std::size_t RayTree::Split(std::span<Item> items) {
@@ -76,17 +105,28 @@ std::size_t RayTree::Split(std::span<Item> items) {
     return below[best - 1].count;
 }
 
-std::uint32_t RayTree::Build(std::span<Item> items, int depth) {
+int RayTree::AddLeaf(std::span<const Item> items) {
+    Leaf& leaf = leaves.emplace_back();
+    for (int lane = 0; const auto& [box, facet, triangle] : items) {
+        leaf.corners.Set(lane, facet.a);
+        leaf.firstEdges.Set(lane, facet.b - facet.a);
+        leaf.secondEdges.Set(lane, facet.c - facet.a);
+        leaf.triangles[lane++] = triangle;
+    }
+    return static_cast<int>(leaves.size() - 1);
+}
+
+int RayTree::AddNode(std::span<Item> items, int depth) {
     std::array<std::span<Item>, width> groups{items};
     for (int made = 1; made < width; ++made) {
         std::span<Item>& largest = *std::ranges::max_element(groups, {}, &std::span<Item>::size);
-        if (largest.size() <= leafSize) break;
-        const std::size_t cut = Split(largest);
+        if (largest.size() <= width) break;
+        const std::size_t cut = depth < deepestChoice ? Split(largest) : largest.size() / 2;
         groups[made] = largest.subspan(cut);
         largest = largest.first(cut);
     }
 
-    const auto number = static_cast<std::uint32_t>(nodes.size());
+    const auto number = static_cast<int>(nodes.size());
     nodes.emplace_back();
     Node node;
     for (int lane = 0; lane < width; ++lane) {
@@ -96,13 +136,9 @@ std::uint32_t RayTree::Build(std::span<Item> items, int depth) {
             node.planes[axis][lane] = box.min[axis];
             node.planes[axis + 3][lane] = box.max[axis];
         }
-        if (box.count > leafSize && depth < deepest) {
-            node.first[lane] = Build(groups[lane], depth + 1);
-        } else {
-            node.first[lane] = static_cast<std::uint32_t>(triangles.size());
-            node.count[lane] = static_cast<std::uint32_t>(box.count);
-            for (const Item& item : groups[lane]) triangles.push_back(item.triangle);
-        }
+        // No ray enters an empty box, so what lies behind it doesn't matter.
+        if (box.count == 0) continue;
+        node.children[lane] = box.count > width ? AddNode(groups[lane], depth + 1) : ~AddLeaf(groups[lane]);
     }
     nodes[number] = node;
     return number;
@@ -111,45 +147,44 @@ std::uint32_t RayTree::Build(std::span<Item> items, int depth) {
 template <class OnHit>
 void RayTree::Trace(const Ray& ray, float reach, const OnHit& onHit) const {
     if (nodes.empty()) return;
-    float inverse[3];
-    int entry[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        inverse[axis] = 1 / (std::abs(ray.direction[axis]) < 1e-12f ? 1e-12f : ray.direction[axis]);
-        entry[axis] = inverse[axis] < 0 ? axis + 3 : axis;
-    }
-    std::uint32_t waiting[(deepest + 1) * width];
+    const Vec3 steep = glm::mix(ray.direction, Vec3(1e-12f), glm::lessThan(glm::abs(ray.direction), Vec3(1e-12f)));
+    const Vectors origin = Vectors::All(ray.origin);
+    const Vectors direction = Vectors::All(ray.direction);
+    const Vectors inverse = Vectors::All(1.f / steep);
+    // Which of a box's two planes the ray meets first on each axis.
+    const int x = steep.x < 0 ? 3 : 0, y = steep.y < 0 ? 3 : 0, z = steep.z < 0 ? 3 : 0;
+    const auto max = [](Lanes a, Lanes b) { return a > b ? a : b; };
+    const auto min = [](Lanes a, Lanes b) { return a < b ? a : b; };
+
+    int waiting[(deepest + 1) * width];
     waiting[0] = 0;
     for (int waitingCount = 1; waitingCount > 0;) {
-        const Node& node = nodes[waiting[--waitingCount]];
-        Lanes enters{};
-        Lanes leaves = Lanes{} + reach;
-        const auto clip = [&](int axis, float origin) {
-            const Lanes in = (node.planes[entry[axis]] - origin) * inverse[axis];
-            const Lanes out = (node.planes[2 * axis + 3 - entry[axis]] - origin) * inverse[axis];
-            enters = in > enters ? in : enters;
-            leaves = out < leaves ? out : leaves;
-        };
-        clip(0, ray.origin.x);
-        clip(1, ray.origin.y);
-        clip(2, ray.origin.z);
-        const auto crossed = enters <= leaves;
-        for (unsigned lanes = (crossed[0] & 1) | (crossed[1] & 2) | (crossed[2] & 4) | (crossed[3] & 8); lanes;
-             lanes &= lanes - 1) {
-            const int lane = std::countr_zero(lanes);
-            if (node.count[lane] == 0) waiting[waitingCount++] = node.first[lane];
-            for (std::uint32_t i = 0; i < node.count[lane]; ++i) {
-                const Triangle& triangle = triangles[node.first[lane] + i];
-                const Vec3 offset = ray.origin - triangle.corner;
-                const Vec3 p = glm::cross(ray.direction, triangle.edge2);
-                const Vec3 q = glm::cross(offset, triangle.edge1);
-                const float scale = 1 / glm::dot(triangle.edge1, p);
-                const float u = glm::dot(offset, p) * scale;
-                const float v = glm::dot(ray.direction, q) * scale;
-                const float distance = glm::dot(triangle.edge2, q) * scale;
-                if (!((u >= 0) & (v >= 0) & (u + v <= 1) & (distance > 0) & (distance < reach))) continue;
-                reach = onHit(triangle, distance, scale < 0);
-                if (reach == 0) return;
+        const int next = waiting[--waitingCount];
+        if (next >= 0) {
+            const auto& [planes, children] = nodes[next];
+            const Lanes enters = max(max((planes[x] - origin.x) * inverse.x, (planes[y + 1] - origin.y) * inverse.y),
+                                     max((planes[z + 2] - origin.z) * inverse.z, Lanes{}));
+            const Lanes exits = min(min((planes[3 - x] - origin.x) * inverse.x, (planes[4 - y] - origin.y) * inverse.y),
+                                    min((planes[5 - z] - origin.z) * inverse.z, Lanes{} + reach));
+            // Every child is noted and only those that are crossed are kept, which spares hard-to-predict branches.
+            const auto crossed = enters <= exits;
+#pragma GCC unroll 4
+            for (int lane = 0; lane < width; ++lane) {
+                waiting[waitingCount] = children[lane];
+                waitingCount += crossed[lane] & 1;
             }
+            continue;
+        }
+        const Leaf& leaf = leaves[~next];
+        const Vectors offset{origin.x - leaf.corners.x, origin.y - leaf.corners.y, origin.z - leaf.corners.z};
+        const Vectors p = direction.Cross(leaf.secondEdges);
+        const Vectors q = offset.Cross(leaf.firstEdges);
+        const Lanes scale = 1 / leaf.firstEdges.Dot(p);
+        const Lanes u = offset.Dot(p) * scale, v = direction.Dot(q) * scale, distance = leaf.secondEdges.Dot(q) * scale;
+        for (unsigned hits = Bits((u >= 0) & (v >= 0) & (u + v <= 1) & (distance > 0)); hits; hits &= hits - 1) {
+            const int lane = std::countr_zero(hits);
+            if (distance[lane] < reach) reach = onHit(leaf.triangles[lane], distance[lane], scale[lane] < 0);
+            if (reach == 0) return;
         }
     }
 }
@@ -163,9 +198,9 @@ std::optional<RayTree::Hit> RayTree::Nearest(const Ray& ray, float reach) const 
     return nearest;
 }
 
-bool RayTree::BlocksSight(const Ray& ray) const {
+bool RayTree::BlocksSight(const Ray& ray, float reach) const {
     bool isBlocked = false;
-    Trace(ray, farAway, [&](const Triangle&, float, bool) {
+    Trace(ray, reach, [&](const Triangle&, float, bool) {
         isBlocked = true;
         return 0.f;
     });

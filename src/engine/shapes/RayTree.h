@@ -21,40 +21,50 @@ public:
     explicit RayTree(const Mesh& mesh);
 
     std::optional<Hit> Nearest(const Ray& ray, float reach) const;
-    bool BlocksSight(const Ray& ray) const;
+    bool BlocksSight(const Ray& ray, float reach) const;
     /// What glows lets light through, so a lamp can sit inside its glass.
     bool BlocksLight(const Ray& ray, float reach) const;
     /// Whether the ray starts within one of the mesh's closed surfaces.
     bool StartsInside(const Ray& ray) const;
 
 private:
-    using Lanes = float __attribute__((vector_size(16)));
+    /// Boxes and triangles are tested four at a time.
     static constexpr int width = 4;
+    using Lanes = float __attribute__((vector_size(width * sizeof(float))));
+    struct Vectors {
+        Lanes x{}, y{}, z{};
+
+        void Set(int lane, Vec3 vector);
+        static Vectors All(Vec3 vector);
+        Vectors Cross(const Vectors& other) const;
+        Lanes Dot(const Vectors& other) const;
+    };
 
     struct Triangle {
-        Vec3 corner{0};
-        Vec3 edge1{0};
-        Vec3 edge2{0};
         std::uint32_t number = 0;
         bool glows = false;
+    };
+    struct Leaf {
+        Vectors corners, firstEdges, secondEdges;
+        Triangle triangles[width];
     };
     struct Node {
         /// The children's boxes: three axes of minimums, then three of maximums.
         Lanes planes[6] = {};
-        /// A child is a run of triangles, or another node when its count is 0.
-        std::uint32_t first[width] = {};
-        std::uint32_t count[width] = {};
+        /// A node's number, or the complement of a leaf's.
+        int children[width] = {};
     };
     struct Item;
 
     static std::size_t Split(std::span<Item> items);
-    std::uint32_t Build(std::span<Item> items, int depth);
+    int AddLeaf(std::span<const Item> items);
+    int AddNode(std::span<Item> items, int depth);
     /// `onHit(triangle, distance, isFromBehind)` returns how far to look from then on; 0 stops.
     template <class OnHit>
     void Trace(const Ray& ray, float reach, const OnHit& onHit) const;
 
     std::vector<Node> nodes;
-    std::vector<Triangle> triangles;
+    std::vector<Leaf> leaves;
 };
 
 }  // namespace engine

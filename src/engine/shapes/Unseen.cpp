@@ -11,13 +11,18 @@ namespace {
 
 /// The sine of the lowest angle that scenery is seen from: a level camera still looks up a little at what is high.
 constexpr float lowestView = -0.15f;
-constexpr int firstTries = 12;
-constexpr int secondTries = 64;
-constexpr float triesPerSquareMeter = 1500;
+constexpr int firstTries = 6;
+constexpr int secondTries = 24;
+constexpr float triesPerSquareMeter = 700;
+/// A triangle counts as seen when it has this much open air before it. The larger it is, the worse a hole would be and
+/// the less room it needs: a crate's core shows between the slats.
+constexpr float mostClearance = 0.6f;
+constexpr float clearanceTimesArea = 0.0015f;
 
-/// Whether any of a number of rays gets out from the triangle.
+/// Whether any of a number of rays gets clear of the triangle.
 bool Escapes(const Facet& facet, const RayTree& tree, Viewpoints viewpoints, int tries) {
-    const int count = tries + RoundToInt(std::min(facet.Area(), 1.f) * triesPerSquareMeter * tries / secondTries);
+    const int count = tries + RoundToInt(std::min(facet.Area(), 1.f) * triesPerSquareMeter);
+    const float clearance = std::min(clearanceTimesArea / facet.Area(), mostClearance);
     const Vec3 normal = facet.Normal();
     for (int i = 0; i < count; ++i) {
         // What shows of a half-buried triangle is mostly a corner, so the tries crowd there.
@@ -30,7 +35,8 @@ bool Escapes(const Facet& facet, const RayTree& tree, Viewpoints viewpoints, int
             direction = Normalized(Vec3(direction.x, lowestView, direction.z));
             if (glm::dot(direction, normal) <= 0) continue;
         }
-        if (!tree.BlocksSight({spot.position, direction})) return true;
+        const Ray ray{spot.position, direction};
+        if (!tree.BlocksSight(ray, clearance) && !tree.StartsInside(ray)) return true;
     }
     return false;
 }

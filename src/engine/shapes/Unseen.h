@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// The numbers of the triangles that can be seen from outside the mesh. `tree` is the mesh's own.
+/// The numbers of the triangles that may be seen: not those that are buried or tucked into a crevice. `tree` is the
+/// mesh's own.
 std::vector<std::uint32_t> SeenTriangles(const Mesh& mesh, const RayTree& tree, Viewpoints viewpoints);
 
 }  // namespace engine

@@ -39,7 +39,7 @@ TEST(Bake, DarkensWhereThingsMeetAndNowhereElse) {
         const Mesh mesh = Bake({.scenery = {{ground, block}}}, quality)[0];
         EXPECT_GT(OnGround(mesh, 2.5f, 2.4f).openness, 0.97f);
         EXPECT_GT(Sample(mesh, {{0.1f, 5, 0}, down}).openness, 0.97f);
-        EXPECT_NEAR(OnGround(mesh, 0.55f, 0.1f).openness, 0.55f, 0.17f) << quality;
+        EXPECT_NEAR(OnGround(mesh, 0.55f, 0.1f).openness, 0.55f, quality == 0 ? 0.2f : 0.17f) << quality;
         // The foot of the block is buried, and must not blacken its side.
         EXPECT_NEAR(Sample(mesh, {{2, 0.05f, 0.1f}, -axis::right}).openness, 0.5f, 0.12f) << quality;
     }
@@ -83,6 +83,15 @@ TEST(Bake, DropsWhatIsBuriedButLeavesNoHoles) {
         holes += !hit || glm::dot(Facet(baked, hit->triangle).Normal(), direction) > 0;
     }
     EXPECT_LE(holes, 2);
+}
+
+TEST(Bake, KeepsWhatShowsOnlyThroughASlit) {
+    const auto slat = [](float x) {
+        return Shape{.size = {0.6f, 0.1f, 1.2f}, .placement = Pose{{x, 0.52f, 0}}.Matrix()};
+    };
+    const Shape core{.size = Vec3(0.9f)};
+    const Mesh mesh = Bake({.scenery = {{core, slat(-0.31f), slat(0.31f)}}}, 0)[0];
+    for (const float z : {-0.3f, 0.3f}) EXPECT_NEAR(Sample(mesh, {{0, 5, z}, down}).position.y, 0.45f, 1e-3f);
 }
 
 TEST(Bake, KeepsWhatIsBehindGlass) {
