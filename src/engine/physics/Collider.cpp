@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/scene/Class.h"
+#include "engine/shapes/Shapes.h"
 
 namespace engine {
 namespace {
 
 struct RunningColliders {
     std::vector<Collider*> list;
+    std::uint64_t lastSerial = 0;
 };
 
 float Largest(Vec3 vector) {
@@ -23,6 +25,7 @@ float LargestAcross(Vec3 vector, int axis) {
 /// The box round the shapes that an object's collider stands for, in the space that `toOwner` leads to.
 Bounds ShapeBounds(const Object& object, const Mat4& toOwner) {
     Bounds bounds;
+    if (const Shapes* shapes = object.Get<Shapes>()) bounds = shapes->LocalBounds().Transformed(toOwner);
     for (const Object* child : object.Children()) {
         if (!child->IsActive() || child->Get<Collider>()) continue;
         bounds.Add(ShapeBounds(*child, toOwner * child->LocalPose().Matrix()));
@@ -64,7 +67,9 @@ void Collider::Assemble(const Value&) {
 }
 
 void Collider::Enabled() {
-    The<RunningColliders>().list.push_back(this);
+    RunningColliders& running = The<RunningColliders>();
+    running.list.push_back(this);
+    serial = ++running.lastSerial;
 }
 
 void Collider::Disabled() {

@@ -24,6 +24,9 @@ public:
 
     bool IsPassive() const override { return true; }
 
+    /// Names this spell of running: each collider that is switched on gets a higher one.
+    std::uint64_t Serial() const { return serial; }
+
     /// In its object's space, as all sizes are.
     Vec3 Center() const { return center.value_or(Vec3(0)); }
     void SetCenter(Vec3 point) { Change(center, point); }
@@ -54,6 +57,7 @@ private:
     /// Added on every side of what is fitted.
     float margin = 0;
 
+    std::uint64_t serial = 0;
     mutable Solid solid;
     mutable std::optional<std::uint32_t> solidVersion;
 };

@@ -49,6 +49,43 @@ std::optional<float> CastCapsule(const Ray& ray, float reach, float radius) {
     return nearest;
 }
 
+float Gap(Vec3 point, const Solid& solid) {
+    return glm::distance(point, solid.NearestPoint(point));
+}
+
+bool RoundOverlaps(const Solid& round, const Solid& other) {
+    constexpr int narrowings = 24;
+    // Along a line the distance to a convex thing has a single low point, so a third can be dropped at a time.
+    const Vec3 half = round.rotation * round.reach;
+    Vec3 from = round.center - half;
+    Vec3 to = round.center + half;
+    for (int i = 0; i < narrowings && from != to; ++i) {
+        const Vec3 third = (to - from) / 3.f;
+        if (Gap(from + third, other) < Gap(to - third, other)) {
+            to -= third;
+        } else {
+            from += third;
+        }
+    }
+    return Gap(from, other) <= round.radius;
+}
+
+bool BoxesOverlap(const Solid& a, const Solid& b) {
+    const glm::mat3 axesA = glm::mat3_cast(a.rotation);
+    const glm::mat3 axesB = glm::mat3_cast(b.rotation);
+    const auto areApartAlong = [&](Vec3 line) {
+        const float spans = glm::dot(glm::abs(line * axesA), a.reach) + glm::dot(glm::abs(line * axesB), b.reach);
+        return glm::dot(line, line) > parallel && std::abs(glm::dot(line, b.center - a.center)) > spans;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (areApartAlong(axesA[i]) || areApartAlong(axesB[i])) return false;
+        for (int j = 0; j < 3; ++j) {
+            if (areApartAlong(glm::cross(axesA[i], axesB[j]))) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Bounds Solid::WorldBounds() const {
@@ -69,6 +106,24 @@ std::optional<float> Solid::Cast(const Ray& ray) const {
     const Quat back = glm::conjugate(rotation);
     const Ray local{back * (ray.origin - center), back * ray.direction};
     return radius > 0 ? CastCapsule(local, reach.y, radius) : CastBox(local, reach);
+}
+
+bool Solid::Overlaps(const Solid& other) const {
+    if (IsEmpty() || other.IsEmpty()) return false;
+    if (radius > 0) return RoundOverlaps(*this, other);
+    return other.radius > 0 ? RoundOverlaps(other, *this) : BoxesOverlap(*this, other);
+}
+
+bool Solid::HasCrossed(const Solid& other, Vec3 move) const {
+    constexpr float shortestStride = 0.01f;
+    const float stride = std::max(HalfThickness() + other.HalfThickness(), shortestStride);
+    const int strides = 1 + static_cast<int>(glm::length(move) / stride);
+    Solid earlier = *this;
+    for (int i = 0; i < strides; ++i) {
+        if (earlier.Overlaps(other)) return true;
+        earlier.center -= move / static_cast<float>(strides);
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/math/Geometry.h"
@@ -23,6 +24,13 @@ struct Solid {
 
     /// How far along the ray its surface lies; nothing when the ray misses it or starts inside.
     std::optional<float> Cast(const Ray& ray) const;
+    bool Overlaps(const Solid& other) const;
+    /// Whether it overlapped the other anywhere on a straight `move` that ended where it is.
+    bool HasCrossed(const Solid& other, Vec3 move) const;
+
+    /// Half its width where it is thinnest.
+    float HalfThickness() const { return radius + std::min({reach.x, reach.y, reach.z}); }
+    bool operator==(const Solid&) const = default;
 };
 
 }  // namespace engine

@@ -68,6 +68,26 @@ objects:
     EXPECT_THAT(NamesHit({.layers = LayerMask::Only(LayerNamed("UI"))}), ElementsAre("Panel"));
 }
 
+TEST_F(RayCastTest, WhatIsLeftOutOfAColliderIsFittedToTheShapesThatItStandsFor) {
+    Load(R"(
+objects:
+  Desk:
+    at: [10, 0, 0]
+    shapes: [{box: [2, 1, 1], at: [0, .5, 0]}]
+    BoxCollider: {}
+    objects:
+      Lamp: {at: [0, 1.5, 0], scale: 2, shapes: [{box: .5}]}
+      Secret: {active: false, shapes: [{box: 9}]}
+      Knob: {at: [0, 0, -3], shapes: [{box: .2}], SphereCollider: {margin: .1}}
+      Rail: {shapes: [{box: [4, .2, .2], at: [0, 5, 0]}], CapsuleCollider: {along: x, radius: .5}}
+)");
+    const auto boundsOf = [&](std::string_view name) { return Find(name).Get<Collider>()->WorldBounds(); };
+    EXPECT_THAT(boundsOf("Desk").min, Near(9, 0, -0.5));
+    EXPECT_THAT(boundsOf("Desk").max, Near(11, 2, 0.5));
+    EXPECT_THAT(boundsOf("Knob").max, Near(10.2, 0.2, -2.8));
+    EXPECT_THAT(boundsOf("Rail").max, Near(12, 5.5, 0.5));
+}
+
 TEST_F(RayCastTest, SeesEveryChangeAtOnce) {
     Object& shelf = Load("objects: {Crate: {BoxCollider: {}}}");
     BoxCollider& box = *Find("Crate").Get<BoxCollider>();
