@@ -25,10 +25,12 @@ struct Effort {
 
 constexpr Effort efforts[bakeQualityCount] = {
     {0.024f, 1.4f, 0.045f, 24},
-    {0.0105f, 1.f, 0.02f, 32},
-    {0.0046f, 0.8f, 0.01f, 40},
+    {0.012f, 1.f, 0.025f, 32},
+    {0.0068f, 0.8f, 0.013f, 40},
 };
 
+/// Parts are what the player handles, and sees close up.
+constexpr float partDetail = 1.8f;
 constexpr int refinements = 3;
 constexpr float shortestCut = 0.1f;
 /// A backdrop of any size must not be cut into millions of triangles.
@@ -47,12 +49,12 @@ Effort EffortFor(const ShapeList& list, int quality) {
     return effort;
 }
 
-Mesh Tessellated(const ShapeList& list, int quality) {
+Mesh Tessellated(const ShapeList& list, int quality, const Effort& effort) {
     Mesh mesh;
     for (const Shape& shape : list.shapes) {
-        if (quality >= shape.lowestQuality) Tessellate(mesh, shape, efforts[quality].tolerance);
+        if (quality >= shape.lowestQuality) Tessellate(mesh, shape, effort.tolerance);
     }
-    const float longest = efforts[quality].longestEdge;
+    const float longest = effort.longestEdge;
     for (int round = 0; round < mostEvenCuts; ++round) {
         const std::vector<Edge> edges = LongEdges(mesh, longest, longest * longest / 16);
         if (edges.empty()) break;
@@ -74,9 +76,9 @@ float Brightness(const Vertex& vertex) {
 /// The shapes of the scenery or of one part, on their way to being a mesh.
 class Batch {
 public:
-    Batch(const ShapeList& list, Viewpoints viewpoints, const Sun& sun, int quality)
-        : effort(EffortFor(list, quality)),
-          mesh(Tessellated(list, quality)),
+    Batch(const ShapeList& list, Viewpoints viewpoints, const Sun& sun, int quality, const Effort& effort)
+        : effort(effort),
+          mesh(Tessellated(list, quality, effort)),
           tree(mesh),
           seen(SeenTriangles(mesh, tree, viewpoints)),
           lighting(mesh, tree, seen, list.lamps, sun, effort.skyRays) {}
@@ -164,11 +166,13 @@ private:
 }  // namespace
 
 std::vector<Mesh> Bake(const Recipe& recipe, int quality) {
-    Batch scenery(recipe.scenery, recipe.viewpoints, recipe.sun, quality);
+    Batch scenery(recipe.scenery, recipe.viewpoints, recipe.sun, quality, EffortFor(recipe.scenery, quality));
     std::vector<Mesh> meshes;
     meshes.push_back(scenery.Finish(nullptr));
     for (const Recipe::Part& part : recipe.parts) {
-        Batch batch(part.list, Viewpoints::Anywhere, recipe.sun, quality);
+        Effort effort = EffortFor(part.list, quality);
+        effort.tolerance /= partDetail;
+        Batch batch(part.list, Viewpoints::Anywhere, recipe.sun, quality, effort);
         AppendMesh(meshes.emplace_back(), batch.Finish(&scenery), part.toOwnSpace);
     }
     return meshes;

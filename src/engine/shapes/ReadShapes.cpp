@@ -135,7 +135,7 @@ void ReadItem(const Value& item, const Shape& look, ShapeList& list);
 ShapeList ReadContents(const Kind& kind, const Value& item, Shape look) {
     look.paint = item["paint"].Or(look.paint);
     look.bevel = std::max(item["bevel"].Or(look.bevel), 0.f);
-    look.lowestQuality = item["quality"].Or(look.lowestQuality);
+    look.lowestQuality = std::max(item["quality"].Or(0), look.lowestQuality);
     if (item["detail"]) look.detail *= ReadSize<float>(item["detail"]);
 
     ShapeList contents;

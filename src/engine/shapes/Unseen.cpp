@@ -17,7 +17,7 @@ constexpr float triesPerSquareMeter = 700;
 /// A triangle counts as seen when it has this much open air before it. The larger it is, the worse a hole would be and
 /// the less room it needs: a crate's core shows between the slats.
 constexpr float mostClearance = 0.6f;
-constexpr float clearanceTimesArea = 0.0015f;
+constexpr float clearanceTimesArea = 0.005f;
 
 /// Whether any of a number of rays gets clear of the triangle.
 bool Escapes(const Facet& facet, const RayTree& tree, Viewpoints viewpoints, int tries) {
