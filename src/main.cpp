@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "core/flow/Game.h"
 #include "engine/app/Application.h"
 #include "engine/app/Loop.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +21,15 @@ struct Options : launch::Options {
     std::string scene = launch::firstScene;
 };
 
+/// A level or a cinematic is played within the game. Any other scene is shown by itself.
+void Open(const std::string& sceneName) {
+    const bool isInStory = sceneName.starts_with("Level") || sceneName.starts_with("Cinematic");
+    The<Scenes>().LoadNow(isInStory ? launch::firstScene : sceneName);
+    if (isInStory && !orvex::Game::Instance()->EditorInit(sceneName)) {
+        throw std::runtime_error("the story has no scene '" + sceneName + "': list it in Settings/Story.yaml");
+    }
+}
+
 int Play(const Options& options) {
     Window window(launch::title, options.size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Resizable);
     platform::Services services;
@@ -32,7 +42,7 @@ int Play(const Options& options) {
 
     // Without its scene the player would be left staring at a fade.
     The<Scenes>().OnLoadFailed.Add([](const std::string&) { The<Application>().Quit(EXIT_FAILURE); });
-    The<Scenes>().LoadNow(options.scene);
+    Open(options.scene);
     return loop.Run();
 }
 

@@ -15,7 +15,7 @@ namespace launch {
 
 constexpr const char* title = "Pebblewick: Lanternfall";
 /// Where a player starts.
-constexpr const char* firstScene = "Level60";
+constexpr const char* firstScene = "Main";
 
 struct Options {
     /// Empty for the program's own choice.

@@ -1,3 +1,5 @@
+#include "core/flow/Main.h"
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -8,6 +10,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "core/LocalTime.h"
+#include "core/flow/Game.h"
+#include "core/save/Model.h"
+#include "engine/base/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +21,7 @@
 #include "engine/scene/Scenes.h"
 #include "launch/Launch.h"
 #include "support/FakeServices.h"
+#include "support/game/Start.h"
 
 using namespace engine;
 
@@ -50,13 +57,24 @@ double PeakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
-void Load(const std::string& scene) {
-    The<Scenes>().LoadNow(scene);
-    // Meshes are read when they are first needed, and that is loading too.
-    for (MeshRenderer* renderer : FindAll<MeshRenderer>()) renderer->MeshAt(The<Graphics>().Quality());
+/// Meshes are read when they are first needed, and that is loading too.
+void ReadMeshes(const Scene& scene) {
+    for (const Object* root : scene.Roots()) {
+        for (MeshRenderer* renderer : root->GetAllInTree<MeshRenderer>()) {
+            renderer->MeshAt(The<Graphics>().Quality());
+        }
+    }
+}
+
+/// Someone who is past the tutorial, and so starts in the hub.
+void SaveReturningPlayer() {
+    using orvex::Model;
+    Model::Init("English", orvex::LocalNow());
+    Model::SetData(Model::GAME_TUTORIAL_STEP, orvex::Game::stepDone, true);
 }
 
 int Measure(const std::string& scene) {
+    const log::Listener quiet([](log::Level level, std::string_view) { return level == log::Level::Info; });
     const Window window(launch::title, Screen().size, Window::Mode::Offscreen);
     support::FakeServices services;
     World world;
@@ -69,9 +87,17 @@ int Measure(const std::string& scene) {
         graphics.Finish();
     };
 
-    const double loadMs = Milliseconds([&] { Load(scene); });
-    frame();
-    const double startMs = MillisecondsSinceProcessStart();
+    std::optional<double> startMs;
+    std::optional<double> loadMs;
+    const support::Stepper step = [&] {
+        const double stepMs = Milliseconds(startMs ? support::Stepper(logic) : frame);
+        if (!startMs) startMs = MillisecondsSinceProcessStart();
+        const Scene* loaded = The<Scenes>().Find(scene);
+        if (loaded && !loadMs) loadMs = stepMs + Milliseconds([&] { ReadMeshes(*loaded); });
+    };
+    SaveReturningPlayer();
+    support::StartGame(step);
+    scene == orvex::Main::mainWorldScene ? support::AwaitUncovered(step) : support::GoToScene(scene, step);
 
     fmt::print("logic_ms {:.3f}\n", Milliseconds(logic, logicFrames));
     int drawCalls = 0;
@@ -81,7 +107,7 @@ int Measure(const std::string& scene) {
         fmt::print("frame_ms_q{} {:.1f}\n", quality, Milliseconds(frame, drawnFrames));
         drawCalls = std::max(drawCalls, graphics.DrawCalls());
     }
-    fmt::print("draw_calls {}\nstart_ms {:.0f}\nload_ms {:.0f}\npeak_mb {:.0f}\n", drawCalls, startMs, loadMs,
+    fmt::print("draw_calls {}\nstart_ms {:.0f}\nload_ms {:.0f}\npeak_mb {:.0f}\n", drawCalls, *startMs, loadMs.value(),
                PeakMegabytes());
     return EXIT_SUCCESS;
 }
@@ -91,6 +117,6 @@ int Measure(const std::string& scene) {
 int main(int argc, char** argv) {
     std::string scene;
     CLI::App commandLine("Measures what a scene costs at 1280x720.");
-    commandLine.add_option("SCENE", scene, "Its name, such as Level60")->required();
+    commandLine.add_option("SCENE", scene, "A level, such as Level60, or MainWorld")->required();
     return launch::Run(commandLine, argc, argv, [&] { return Measure(scene); });
 }

@@ -1,5 +1,6 @@
 #include "driver/Script.h"
 #include "engine/render/Graphics.h"
+#include "support/game/Start.h"
 
 namespace driver {
 namespace {
@@ -14,8 +15,9 @@ void Open(Session& session, Words& words) {
 
 /// launch [LEVEL]
 void Launch(Session& session, Words& words) {
-    The<Scenes>().LoadNow(words.IsEmpty() ? launch::firstScene : words.Take());
-    session.Step();
+    const support::Stepper step = [&] { session.Step(); };
+    support::StartGame(step);
+    if (!words.IsEmpty()) support::GoToScene(words.Take(), step);
 }
 
 const bool added = AddVerbs({

@@ -60,8 +60,7 @@ private:
     Options options;
     std::vector<std::string> logged;
     std::vector<std::string> errors;
-    /// Every new player's start logs the first.
-    std::vector<std::string> allowedErrors{"No save or backup file found"};
+    std::vector<std::string> allowedErrors;
     engine::log::Listener listener;
     support::TempFolder scratch;
     std::optional<engine::Window> window;

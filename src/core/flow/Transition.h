@@ -29,6 +29,8 @@ public:
                          float delay = 0);
     /// Nothing while there is no transition.
     void TransitionOut();
+    /// From the start of the fade in to the end of the fade out.
+    bool IsActive() const { return active; }
 
 private:
     static constexpr float transitionDefaultSpeed = 0.5f;

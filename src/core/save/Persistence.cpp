@@ -85,7 +85,9 @@ SaveTable Persistence::LoadFromFile(const std::string& path) {
 
 std::optional<SaveTable> Persistence::LoadBackup() {
     if (!Files().Exists(backupPath)) {
-        log::Error("No save or backup file found. Unable to load data.");
+        // With neither file, this is just a new player.
+        const log::Level level = Files().Exists(savePath) ? log::Level::Error : log::Level::Info;
+        log::Write(level, "No save or backup file found. Unable to load data.");
         return std::nullopt;
     }
     SaveTable table = LoadFromFile(backupPath);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/settings/SceneSetting.h"
+#include "core/flow/Game.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Class.h"
@@ -85,7 +85,21 @@ void Sounds::Init() {
     ambientSfxVolume = ambientSfx->Volume();
     menuAmbientSxVolume = menuAmbientSfx->Volume();
     droneVolume = drone->Volume();
+    FollowGame();
+}
+
+void Sounds::FollowGame() {
+    Game::OnLevelStateEvent.Add(this, [this](Game::LevelState state, const engine::Ref<Level>&) {
+        const Game& game = *Game::Instance();
+        if (state == Game::LevelState::Loaded)
+            InitLevelSounds(game.levelId, game.GetLevelSettingById(game.levelId).get());
+        if (state == Game::LevelState::Completed) StopGameSounds();
+    });
+    Puzzles::OnPuzzleEvent.Add(this, [this](Puzzles::PuzzleEvent event, Puzzle& puzzle) {
+        if (event == Puzzles::PuzzleEvent::Create && puzzle.sceneSettings) InitPuzzleSounds(*puzzle.sceneSettings);
+    });
     Transition::OnTransition.Add(this, &Sounds::OnTransition);
+    Game::OnAdStarted.Add(this, &Sounds::OnAdStarted);
 }
 
 void Sounds::PlaySound(std::string_view id, float volume, float delay, float pitch, bool loop, int voices,

@@ -72,6 +72,7 @@ private:
         engine::Playlist drones;
     };
 
+    void FollowGame();
     engine::SoundGroup& CreateDynamicSoundGroup(const std::string& id, int voices, bool looped);
     void StartAmbience(const Ambience& ambience);
     void StartPuzzleSounds();

@@ -1,7 +1,6 @@
 #include "support/game/Saves.h"
 
 #include "core/save/Model.h"
-#include "engine/base/Log.h"
 #include "platform/desktop/DiskFolder.h"
 #include "support/Folders.h"
 
@@ -12,8 +11,6 @@ std::string SampleSave(std::string_view name) {
 }
 
 void StartModel() {
-    const engine::log::Listener excuse(
-        [](engine::log::Level, std::string_view line) { return line.starts_with("No save or backup file found"); });
     orvex::Model::Init("English", *engine::DateTime::Parse("2030-01-10 01:30:00"));
 }
 

@@ -8,8 +8,7 @@ namespace support {
 /// The contents of a file in tests/core/save/samples/.
 std::string SampleSave(std::string_view name);
 
-/// Starts the model as the game does, from whatever is in the current data folder. The complaint that a new player has
-/// no save is not held against the test.
+/// Starts the model as the game does, from whatever is in the current data folder.
 void StartModel();
 
 }  // namespace support

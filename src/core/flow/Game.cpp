@@ -1,0 +1,125 @@
+#include "core/flow/Game.h"
+
+#include "core/LocalTime.h"
+#include "core/save/Model.h"
+#include "core/save/Persistence.h"
+#include "core/services/AnalyticsManager.h"
+#include "core/services/Notifications.h"
+#include "core/settings/RemoteConfig.h"
+#include "engine/scene/Class.h"
+
+namespace orvex {
+
+using namespace engine;
+
+namespace {
+
+/// The prompt waits until the stars have been counted out.
+constexpr float levelPromptDelay = 5.5f;
+
+}  // namespace
+
+ENGINE_CLASS(Game);
+void Game::Describe(Class<Game>& c) {
+    c.Field("settingsVersions", &Game::settingsVersions).Required();
+    c.Field("gameSettings", &Game::gameSettings).Required();
+    c.Field("characterSettings", &Game::characterSettings).Required();
+}
+
+void Game::Init() {
+    Transition::OnTransition.Add(this, &Game::OnTransition);
+    The<Scenes>().OnLoaded.Add(this, &Game::OnSceneLoaded);
+    Puzzles::OnPuzzleEvent.Add(this, &Game::OnPuzzleEvent);
+    RemoteConfig::OnConfigReady.Add(this, &Game::OnConfigReady);
+
+    UseStoryVersion(Model::GetData(Model::STORY_VERSION));
+    InitGameTutorial();
+}
+
+bool Game::EditorInit(std::string_view sceneName) {
+    UseStoryVersion(Model::GetData(Model::STORY_VERSION));
+    sceneToLoad = GetSceneSettingByName(sceneName);
+    debugLoad = sceneToLoad != nullptr;
+    if (debugLoad && gameSettings->debugPlay) Model::SetData(Model::GAME_TUTORIAL_STEP, stepDone, false);
+    return debugLoad;
+}
+
+void Game::UseStoryVersion(int version) {
+    // The number comes from a server or a save, either of which may know stories that this build lacks.
+    if (version < 0 || version >= std::ssize(settingsVersions)) version = Model::DEFAULT_STORY_VERSION;
+    Model::SetData(Model::STORY_VERSION, version, false);
+    sceneSettings = settingsVersions.at(version);
+}
+
+void Game::OnConfigReady() {
+    Notifications::UpdateStartNotifications();
+    RemoteConfig::OnConfigReady.Remove(this, &Game::OnConfigReady);
+    if (!Model::GetData(Model::UPDATE_STORY_VERSION)) return;
+
+    Model::SetData(Model::UPDATE_STORY_VERSION, false, false);
+    // A player who has finished a level keeps the story that it belongs to.
+    const bool isNew = Model::GetData(Model::LAST_LEVEL_ID_COMPLETE) == -1;
+    if (isNew) UseStoryVersion(RemoteConfig::Instance()->storyVersion);
+    Persistence::Save();
+    if (isNew && Model::GetData(Model::STORY_VERSION) != Model::DEFAULT_STORY_VERSION) OnStorySettingsUpdated.Raise();
+}
+
+void Game::InitGameTutorial() {
+    gameTutorialStep = Model::GetData(Model::GAME_TUTORIAL_STEP);
+    inGameTutorial = gameTutorialStep <= stepContinuePlay;
+    if (!inGameTutorial) return;
+
+    if (ChapterInProgress() > 0) {
+        inGameTutorial = false;
+        gameTutorialStep = stepDone;
+        Model::SetData(Model::GAME_TUTORIAL_STEP, stepDone, true);
+    } else if (Model::GetData(Model::BONUS_CHESTS_OPENED) == 0) {
+        Model::SetData(Model::BONUS_CHEST, LocalNow(), true);
+    }
+}
+
+void Game::GameTutorialStepComplete(int stepToComplete) {
+    if (!inGameTutorial || stepToComplete != gameTutorialStep) return;
+    inGameTutorial = gameTutorialStep != stepContinuePlay;
+    gameTutorialStep = inGameTutorial ? gameTutorialStep + 1 : stepDone;
+    Model::SetData(Model::GAME_TUTORIAL_STEP, gameTutorialStep, true);
+    OnGameTutorialStepComplete.Raise();
+    AnalyticsManager::TrackGameTutorialStep(gameTutorialStep);
+}
+
+void Game::MainWorldInitialized() {
+    OnCharacterLoaded();
+}
+
+void Game::OnCharacterLoaded() {
+    characterLoaded = true;
+    CheckGameReady();
+}
+
+void Game::CheckGameReady() {
+    OnGameTutorialStepComplete.Raise();
+    if (debugLoad) {
+        LoadScene(sceneToLoad);
+    } else if (inGameTutorial && gameTutorialStep == stepLevelTutorial) {
+        LoadLevel(tutorialLevelId);
+    }
+}
+
+void Game::OnMenuChange(UIMenuType menu, UIMenuType /*oldMenu*/) {
+    if (menu == UIMenuType::MAIN_MENU || menu == UIMenuType::QUESTS_ROOM) UnloadScenes();
+    if (menu == UIMenuType::LEVEL_COMPLETE) {
+        RequestNotificationsAfter(requestLevelNotificationAuthorization, levelPromptDelay);
+    }
+}
+
+void Game::RequestNotificationsAfter(bool& pending, float delay) {
+    if (!std::exchange(pending, false) || !Notifications::CanRequest()) return;
+    CallLater("RequestNotificationsAutorization", delay, [this] { RequestNotificationsAutorization(); });
+}
+
+void Game::RequestNotificationsAutorization() {
+    StartCoroutine(Notifications::RequestAuthorization());
+    Notifications::UpdateStartNotifications();
+}
+
+}  // namespace orvex

@@ -1,0 +1,159 @@
+#include "core/OrvexUtils.h"
+#include "core/flow/Game.h"
+#include "core/flow/Main.h"
+#include "core/services/AnalyticsManager.h"
+#include "core/services/Sounds.h"
+
+namespace orvex {
+
+using namespace engine;
+using TransitionType = Transition::TransitionType;
+
+namespace {
+
+constexpr const char* levelName = "Level";
+constexpr const char* cinematicName = "Cinematic";
+constexpr const char* bonusGameName = "VavoZuvor";
+
+/// A new scene stays covered for so long, while its loose things come to rest.
+constexpr float settleTime = 2;
+constexpr float puzzleUnloadDelay = 1;
+
+const LevelSceneSetting* AsLevel(const SceneSetting* scene) {
+    return dynamic_cast<const LevelSceneSetting*>(scene);
+}
+
+std::string SceneNameOf(const SceneSetting& scene) {
+    return OrvexUtils::GetGameSceneName(scene.id, !AsLevel(&scene));
+}
+
+}  // namespace
+
+Asset<SceneSetting> Game::GetSceneSettingByName(std::string_view sceneName) const {
+    for (const Asset<SceneSetting>& scene : sceneSettings->allScenes) {
+        if (SceneNameOf(*scene) == sceneName) return scene;
+    }
+    return nullptr;
+}
+
+void Game::LoadLevel(int id) {
+    const Asset<LevelSceneSetting> settings = GetLevelSettingById(id);
+    if (!settings) return;
+    LoadScene(settings->preCinematic ? Asset<SceneSetting>(settings->preCinematic) : settings);
+}
+
+void Game::LoadScene(Asset<SceneSetting> scene) {
+    sceneToLoad = lastLoadedScene = std::move(scene);
+    Transition::Instance()->StartTransition(TransitionType::LoadScene);
+}
+
+void Game::LoadBonusGame() {
+    Transition::Instance()->StartTransition(TransitionType::LoadBonusGame);
+    AnalyticsManager::TrackBonusGame();
+}
+
+void Game::OnTransition(Transition::TransitionState state, TransitionType type) {
+    if (state != Transition::TransitionState::TransitionInComplete) return;
+    if (type == TransitionType::LoadScene) SwapScenes();
+    if (type == TransitionType::LoadBonusGame) The<Scenes>().Load(bonusGameName);
+}
+
+void Game::SwapScenes() {
+    UnloadScenes();
+    if (!sceneToLoad) return;
+    if (const LevelSceneSetting* settings = AsLevel(sceneToLoad.get())) {
+        if (settings->levelType != LevelType::Challenge) lastStartedLevelId = settings->id;
+    }
+    The<Scenes>().Load(SceneNameOf(*sceneToLoad));
+}
+
+void Game::UnloadScenes() {
+    CancelCall("UnloadPuzzle");
+    CancelCall("SceneReady");
+    Sounds::Instance()->UnloadDynamicSounds();
+    for (Scene* scene : The<Scenes>().Loaded()) {
+        if (!Main::IsScenePersistent(*scene)) The<Scenes>().Unload(*scene);
+    }
+}
+
+void Game::OnSceneLoaded(Scene& scene) {
+    const std::string& name = scene.Name();
+    if (name.find(levelName) != name.npos || name.find(cinematicName) != name.npos) {
+        CallLater("SceneReady", settleTime, [this] { SceneReady(); });
+    } else if (name == bonusGameName) {
+        CallLater("BonusGameReady", settleTime, [] { Transition::Instance()->TransitionOut(); });
+    }
+}
+
+void Game::SceneReady() {
+    if (AsLevel(sceneToLoad.get())) {
+        LevelLoaded();
+    } else if (sceneToLoad) {
+        CinematicLoaded();
+    }
+    Transition::Instance()->TransitionOut();
+}
+
+void Game::LevelLoaded() {
+    levelId = sceneToLoad->id;
+    OnLevelStateEvent.Raise(LevelState::Loaded, level);
+}
+
+void Game::CinematicLoaded() {
+    isInCinematic = true;
+}
+
+Asset<SceneSetting> Game::SceneAfter(const SceneSetting& scene) const {
+    if (const LevelSceneSetting* settings = AsLevel(&scene)) return settings->postCinematic;
+    for (const Asset<LevelSceneSetting>& settings : sceneSettings->storyLevels) {
+        if (settings->preCinematic.get() == &scene) return settings;
+        if (settings->postCinematic.get() == &scene) break;
+    }
+    return nullptr;
+}
+
+void Game::SceneCompleted() {
+    const Asset<SceneSetting> next = lastLoadedScene ? SceneAfter(*lastLoadedScene) : nullptr;
+    if (!next) return;
+    LoadScene(next);
+}
+
+void Game::CinematicComplete() {
+    if (std::exchange(isInCinematic, false)) SceneCompleted();
+}
+
+void Game::InterruptCinematic() {
+    CinematicComplete();
+}
+
+bool Game::LevelGoBack() {
+    return false;
+}
+
+void Game::OpenPuzzle(PuzzleSettings settings, Puzzle::PuzzleLoadType loadType, Color transitionColor,
+                      bool unloadPrevious, float fadeSpeed, float delay) {
+    const PuzzleSettings& forced = gameSettings->debugPuzzleSettings;
+    if (forced.puzzleId != -1 && forced.difficultyId != -1) settings = forced;
+    if (puzzle && (unloadPrevious || puzzleToLoad != settings)) {
+        The<Scenes>().Unload(*puzzle->GetObject().GetScene());
+        puzzle = nullptr;
+    }
+    puzzleToLoad = settings;
+    puzzleLoadType = loadType;
+    Transition::Instance()->StartTransition(TransitionType::PuzzleEnter, transitionColor, fadeSpeed, delay);
+}
+
+void Game::PuzzleClosed(bool /*complete*/) {}
+
+void Game::OnPuzzleEvent(Puzzles::PuzzleEvent event, Puzzle& source) {
+    if (event != Puzzles::PuzzleEvent::Complete) return;
+    puzzleScene = source.GetObject().GetScene();
+    CallLater("UnloadPuzzle", puzzleUnloadDelay, [this] { UnloadPuzzle(); });
+}
+
+void Game::UnloadPuzzle() {
+    Sounds::Instance()->UnloadDynamicSounds();
+    if (puzzleScene) The<Scenes>().Unload(*puzzleScene);
+}
+
+}  // namespace orvex

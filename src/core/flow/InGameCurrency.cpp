@@ -1,0 +1,21 @@
+#include "core/flow/InGameCurrency.h"
+
+#include "core/save/Model.h"
+
+namespace orvex {
+
+void InGameCurrency::AddCurrency(CurrencyType currency, int amount, bool updateCounters, bool save) {
+    Model::AddCurrency(currency, amount, save);
+    OnCurrencyUpdate.Raise(currency, updateCounters);
+    if (currency == CurrencyType::ArcadeToken) TokensUpdated();
+}
+
+bool InGameCurrency::SpendCurrency(CurrencyType currency, int amount, bool /*openShop*/) {
+    if (Model::GetCurrency(currency) < amount) return false;
+    AddCurrency(currency, -amount, true, true);
+    return true;
+}
+
+void InGameCurrency::TokensUpdated() {}
+
+}  // namespace orvex

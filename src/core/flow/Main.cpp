@@ -1,0 +1,109 @@
+#include "core/flow/Main.h"
+
+#include "core/LocalTime.h"
+#include "core/flow/Game.h"
+#include "core/save/Model.h"
+#include "core/services/Achievements.h"
+#include "core/services/AppRating.h"
+#include "core/services/Notifications.h"
+#include "core/services/Quality.h"
+#include "core/services/Sounds.h"
+#include "core/settings/Language.h"
+#include "core/settings/RemoteConfig.h"
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Class.h"
+#include "platform/Reply.h"
+#include "platform/Services.h"
+
+namespace orvex {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* environmentProduction = "production";
+
+Coroutine StartAnalytics() {
+    const platform::Outcome started;
+    platform::Current().online->Initialize(environmentProduction, started);
+    co_await started.Arrival();
+    const bool failed = (*started).has_value();
+    if (!failed) platform::Current().analytics->StartDataCollection();
+}
+
+}  // namespace
+
+ENGINE_CLASS(Main);
+void Main::Describe(Class<Main>& c) {
+    c.Field("game", &Main::game).Required();
+    c.Field("sounds", &Main::sounds).Required();
+    c.Field("quality", &Main::quality).Required();
+    c.Field("remoteConfig", &Main::remoteConfig).Required();
+    c.Field("appRating", &Main::appRating).Required();
+}
+
+void Main::Created() {
+    remoteConfig->SetDefaultValues();
+    Model::Init(Language::GetSystemLanguage(*game->gameSettings), LocalNow());
+}
+
+void Main::Started() {
+    Init();
+    StartCoroutine(SetupServices());
+}
+
+// Events reach their listeners in this order too.
+void Main::Init() {
+    Language::Init(game->gameSettings);
+    Ads::Init(game->gameSettings->services);
+    Notifications::Init();
+    sounds->Init();
+    game->Init();
+    quality->Init();
+    Achievements::Init();
+
+    The<Application>().OnPause.Add(this, [](bool paused) { platform::Current().advertising->SetGamePaused(paused); });
+    The<Scenes>().OnLoaded.Add(this, &Main::OnSceneLoaded);
+    LoadMainWorld();
+}
+
+void Main::LoadMainWorld() {
+    if (!game->debugLoad) Transition::Instance()->StartTransition(Transition::TransitionType::Init);
+    The<Scenes>().Load(mainWorldScene);
+}
+
+Coroutine Main::SetupServices() {
+    try {
+        co_await StartAnalytics();
+    } catch (const std::exception&) {
+        // The player loses nothing by this, so it isn't even worth a line.
+    }
+    try {
+        co_await remoteConfig->RetrieveRemote();
+    } catch (const std::exception& failure) {
+        log::Info("{}", failure.what());
+    }
+}
+
+void Main::OnSceneLoaded(Scene& scene) {
+    if (scene.Name() == mainWorldScene) game->MainWorldInitialized();
+}
+
+bool Main::IsScenePersistent(const Scene& scene) {
+    return scene.Name() == mainId || scene.Name() == mainWorldScene;
+}
+
+void Main::OpenUrl(const std::string& url) {
+    if (!url.empty()) platform::Current().device->OpenUrl(url);
+}
+
+void Main::InitReview() {
+    appRating->Init();
+}
+
+void Main::RateAndReview() {
+    appRating->RateAndReview();
+}
+
+}  // namespace orvex

@@ -1,0 +1,47 @@
+#include "support/game/Start.h"
+
+#include <fmt/core.h>
+
+#include "core/flow/Game.h"
+#include "core/flow/Main.h"
+#include "engine/scene/Clock.h"
+
+namespace support {
+
+using namespace engine;
+using namespace orvex;
+
+namespace {
+
+void RunUntil(std::string_view what, const std::function<bool()>& isDone, const Stepper& step) {
+    constexpr double patience = 15;
+    for (const double limit = The<Clock>().RealNow() + patience; !isDone(); step()) {
+        if (The<Clock>().RealNow() > limit) throw std::runtime_error(fmt::format("waited in vain for {}", what));
+    }
+}
+
+}  // namespace
+
+void StartGame(const Stepper& step) {
+    The<Scenes>().LoadNow(Main::mainId);
+    const auto isReady = [] { return Game::Instance()->characterLoaded; };
+    RunUntil("the hub and the robot", isReady, step);
+    step();
+}
+
+void GoToScene(const std::string& sceneName, const Stepper& step) {
+    const Asset<SceneSetting> scene = Game::Instance()->GetSceneSettingByName(sceneName);
+    if (!scene) throw std::runtime_error(fmt::format("the story has no scene '{}'", sceneName));
+    // A new player's start may be on its way there already.
+    if (scene != Game::Instance()->lastLoadedScene || !Transition::Instance()->IsActive()) {
+        Game::Instance()->LoadScene(scene);
+    }
+    AwaitUncovered(step);
+}
+
+void AwaitUncovered(const Stepper& step) {
+    const auto isClear = [] { return !Transition::Instance()->IsActive(); };
+    RunUntil("the screen to be uncovered", isClear, step);
+}
+
+}  // namespace support

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace support {
+
+/// Runs one frame of the current world.
+using Stepper = std::function<void()>;
+
+/// Starts the game as a player would, and runs it until it has chosen its first scene.
+void StartGame(const Stepper& step);
+/// Takes a started game straight to a level or a cinematic, such as "Level56", and runs it until that is uncovered.
+/// Throws when the story has no such scene.
+void GoToScene(const std::string& sceneName, const Stepper& step);
+/// Runs until no transition covers the screen.
+void AwaitUncovered(const Stepper& step);
+
+}  // namespace support
