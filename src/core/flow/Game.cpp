@@ -7,6 +7,7 @@
 #include "core/services/Notifications.h"
 #include "core/settings/RemoteConfig.h"
 #include "engine/scene/Class.h"
+#include "progression/robot/CustomizableCharacter.h"
 
 namespace orvex {
 
@@ -88,7 +89,8 @@ void Game::GameTutorialStepComplete(int stepToComplete) {
 }
 
 void Game::MainWorldInitialized() {
-    OnCharacterLoaded();
+    CustomizableCharacter::OnCharacterLoaded.Add(this, &Game::OnCharacterLoaded);
+    CustomizableCharacter::Instance()->Init();
 }
 
 void Game::OnCharacterLoaded() {
