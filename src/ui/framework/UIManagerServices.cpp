@@ -1,0 +1,87 @@
+#include <fmt/core.h>
+
+#include "core/services/Sounds.h"
+#include "core/settings/Language.h"
+#include "engine/assets/Assets.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/render/Texture.h"
+#include "ui/framework/UIManager.h"
+
+namespace orvex {
+
+using namespace engine;
+
+namespace {
+
+constexpr float timeUpSeconds = 5;
+constexpr float currencyFlightSeconds = 1;
+
+/// The first word, and the two after it.
+std::array<std::string, 2> SplitInTwoLines(const std::string& text) {
+    const std::size_t first = text.find(' ');
+    if (first == text.npos) return {text, ""};
+    const std::string rest = text.substr(first + 1);
+    const std::size_t second = rest.find(' ');
+    return {text.substr(0, first), rest.substr(0, second == rest.npos ? second : rest.find(' ', second + 1))};
+}
+
+}  // namespace
+
+void UIManager::ShowTimeUp() {
+    challengeTimeUpBox->Show(0);
+    CallLater("HideTimeUp", timeUpSeconds, [this] { HideTimeUp(); });
+}
+
+void UIManager::HideTimeUp() {
+    challengeTimeUpBox->Hide(false);
+}
+
+void UIManager::ShowNoInternet() {
+    noInternet->Show(0);
+}
+
+void UIManager::HideNoInternet() {
+    noInternet->ResetEffect();
+}
+
+void UIManager::ShowCurrencyCollect(Vec3 startPosition, CurrencyType currencyType) {
+    Lock(true, true, currencyFlightSeconds);
+    if (const auto& particles = currencyType == CurrencyType::Battery ? batteryParticles : tokenParticles) {
+        particles->GetObject().SetPosition(startPosition);
+        particles->Play();
+    }
+    Sounds::Instance()->PlaySound("currencyPop");
+}
+
+Asset<Sprite> UIManager::GetRewardTexture(const Reward& reward) const {
+    if (reward.rewardType == RewardType::Battery) return batteryTexture;
+    return reward.rewardType == RewardType::ArcadeToken ? arcadeTokenTexture : nullptr;
+}
+
+std::array<std::string, 2> UIManager::GetRewardTexts(const Reward& reward) {
+    switch (reward.rewardType) {
+        case RewardType::Battery: return {fmt::format("+{}", reward.amount), Language::GetText("batteries")};
+        case RewardType::Skin:
+            return {Language::GetText(fmt::format("skin{}", reward.skinReward.id + 1)), Language::GetText("character")};
+        case RewardType::ArcadeToken: return SplitInTwoLines(Language::GetText("arcadeToken"));
+        case RewardType::None: break;
+    }
+    return {};
+}
+
+void UIManager::LoadFragmentTexture(const std::string& id) {
+    if (id.empty()) return;
+    if (id == currentFragmentTextureId) return OnFragmentTextureLoaded.Raise(fragmentTexture);
+
+    currentFragmentTextureId = id;
+    fragmentTexture = nullptr;
+    OnFragmentTextureLoaded.Raise(nullptr);
+    const std::string address = fmt::format("Assets/UI/Thumbnails/Fragments/{}.png", id);
+    The<Assets>().Request<Texture>(this, address, [this, id](Asset<Texture> texture) {
+        if (id != currentFragmentTextureId) return;
+        fragmentTexture = std::move(texture);
+        OnFragmentTextureLoaded.Raise(fragmentTexture);
+    });
+}
+
+}  // namespace orvex

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+
+#include "core/MonoSingleton.h"
+#include "ui/framework/Window.h"
+
+namespace engine {
+class Image;
+}
+
+namespace orvex {
+
+/// The layer of pop-up windows, with the dimmer behind them and the close button that they share. One window is
+/// current; another can open above it or in its place, and going back returns one step.
+///
+/// Every `Window` below its object is registered by its `type`.
+class Windows : public MonoSingleton<Windows>, public IUIParent {
+public:
+    static void Describe(engine::Class<Windows>& c);
+
+    using WindowType = orvex::WindowType;
+
+    /// With true when one shows and false when it closes. A window that replaces another reports first.
+    static inline engine::Event<WindowType, bool> OnWindowOpened;
+
+    void Init(IUIParent* newParent);
+
+    /// Without `closePrevious` the current one stays beneath it, with its buttons off. A window that the interface
+    /// lacks is logged, and changes nothing.
+    void OpenWindow(WindowType type, float delay = 0, bool closePrevious = true);
+    /// Closes the current window, and whatever lies beneath it, unless one is queued. `clearHistory` drops that too.
+    void CloseWindow(bool clearHistory);
+    /// Closes the current window and brings back the one before it, if `CanBack`.
+    void GoBack() override;
+    bool CanBack() const;
+
+    WindowType CurrentWindowType() const { return currentWindowType; }
+    /// Null when the interface has no window of that class.
+    template <class T>
+    T* Find() const {
+        return GetObject().template GetInTree<T>(engine::Hidden::Include);
+    }
+
+    void ChildOpened(Menu& menu) override;
+    void ChildClosed(Menu& menu) override;
+    bool Locked() const override { return parent && parent->Locked(); }
+
+protected:
+    void Assemble(const engine::Value& source) override;
+
+private:
+    static constexpr float backgroundAlpha = 0.65f;
+    static constexpr float backgroundShowTime = 0.3f;
+    static constexpr float closeEnableDelay = 0.5f;
+
+    void ShowWindow(float delay);
+    void ArrangeSurroundings();
+    void CloseThoseBeneath();
+    void ActivateBackground(bool flag, bool canClose);
+    void FadeBackground(bool flag);
+    UIBaseEffect& CloseButtonEffect() const;
+
+    engine::Ref<engine::Image> background;
+    engine::Ref<engine::Button> closeButton;
+    std::map<WindowType, engine::Ref<Window>> windows;
+
+    engine::Ref<IUIParent> parent;
+    /// The one that going back returns to, the current one, and the one that shows as soon as that has closed.
+    WindowType oldWindowType = WindowType::NONE;
+    WindowType currentWindowType = WindowType::NONE;
+    WindowType targetWindowType = WindowType::NONE;
+    engine::Ref<Window> currentWindow;
+    /// While a window is closing.
+    bool busy = false;
+    bool backgroundActive = false;
+    bool closeButtonShown = false;
+    bool canBack = false;
+};
+
+}  // namespace orvex
