@@ -39,6 +39,7 @@ void UIManager::Describe(Class<UIManager>& c) {
     c.Field("uiCamera", &UIManager::uiCamera).Required();
     c.Field("windows", &UIManager::windows).Required();
     c.Field("infoBox", &UIManager::infoBox).Required();
+    c.Field("tutorialPointer", &UIManager::tutorialPointer).Required();
     c.Field("challengeTimeUpBox", &UIManager::challengeTimeUpBox).Required();
     c.Field("noInternet", &UIManager::noInternet).Required();
     c.Field("navigationMenu", &UIManager::navigationMenu)

@@ -6,6 +6,7 @@
 
 #include "core/MonoSingleton.h"
 #include "core/flow/Transition.h"
+#include "core/guidance/TutorialPointer.h"
 #include "core/settings/Reward.h"
 #include "engine/assets/Asset.h"
 #include "ui/framework/Menu.h"
@@ -78,6 +79,12 @@ public:
 
     // Services
 
+    /// A tutorial's caption, and its hand.
+    void ShowTutorialInfo(const std::string& textId, bool atBottom, engine::Vec3 startPos, engine::Vec3 endPos,
+                          TutorialPointer::PointerType type);
+    void ShowTutorialInfoPath(const std::string& textId, bool atBottom, const std::vector<engine::Vec3>& path);
+    void HideTutorialInfo();
+
     /// The daily challenge has run out.
     void ShowTimeUp();
     void HideTimeUp();
@@ -103,6 +110,7 @@ public:
     engine::Ref<engine::Camera> uiCamera;
     engine::Ref<Windows> windows;
     engine::Ref<InfoBox> infoBox;
+    engine::Ref<TutorialPointer> tutorialPointer;
 
 protected:
     void Assemble(const engine::Value& source) override;

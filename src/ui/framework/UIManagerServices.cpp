@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/Texture.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/InfoBox.h"
 
 namespace orvex {
 
@@ -26,6 +27,22 @@ std::array<std::string, 2> SplitInTwoLines(const std::string& text) {
 }
 
 }  // namespace
+
+void UIManager::ShowTutorialInfo(const std::string& textId, bool atBottom, Vec3 startPos, Vec3 endPos,
+                                 TutorialPointer::PointerType type) {
+    infoBox->Show(textId, atBottom);
+    tutorialPointer->Activate(startPos, endPos, type);
+}
+
+void UIManager::ShowTutorialInfoPath(const std::string& textId, bool atBottom, const std::vector<Vec3>& path) {
+    infoBox->Show(textId, atBottom);
+    tutorialPointer->ActivatePath(path);
+}
+
+void UIManager::HideTutorialInfo() {
+    tutorialPointer->Hide();
+    infoBox->Hide();
+}
 
 void UIManager::ShowTimeUp() {
     challengeTimeUpBox->Show(0);
