@@ -26,8 +26,11 @@ cmake --install "$build" --prefix installed >/dev/null || exit 1
 scenes=installed/share/lanternfall/Assets/Scenes
 game=(installed/bin/lanternfall --data-dir data --size 320x180)
 
-# A closed window and a termination signal end the game in the same way.
-timeout --preserve-status 5 "${game[@]}" 2>log && ! grep '^error: ' log || { cat log; failed=1; }
+# It finds its content from here, writes a save, and takes a termination signal like the closing of its window.
+"${game[@]}" 2>log &
+while kill -0 $! && [ ! -s data/pebblewickLanternfall.dat ]; do sleep 0.1; done
+sleep 2
+kill $! && wait $! && ! grep '^error: ' log || { cat log; failed=1; }
 
 printf 'objects:\n  Lamp: {Lihgt: {}}\n' >$scenes/Typo.yaml
 printf 'use: Circle\n' | tee $scenes/Circle.yaml >$scenes/../Templates/Circle.yaml

@@ -1,5 +1,6 @@
 #include "platform/desktop/WebOnline.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include "engine/render/Png.h"
@@ -106,6 +107,8 @@ void WebOnline::FetchImage(const std::string& url, std::function<void(std::optio
     workers.emplace_back([this, url, done = std::move(done)](const std::stop_token& stop) mutable {
         const std::optional<std::string> bytes = Download(url, fetchTimeout, stop);
         auto image = bytes ? engine::DecodePng(*bytes, mostImagePixels) : std::nullopt;
+        // The decoder keeps its last error for each thread, and frees that only for threads of its own making.
+        SDL_TLSCleanup();
         services.mailbox.Post([done = std::move(done), image = std::move(image)]() mutable { done(std::move(image)); });
     });
 }

@@ -8,6 +8,11 @@
 #include <link.h>
 #include <sanitizer/lsan_interface.h>
 
+// On a desktop SDL talks to D-Bus, which keeps a table of its own to the end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 namespace engine::gl {
 
 // Mesa never frees its list of options.
