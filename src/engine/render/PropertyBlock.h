@@ -22,6 +22,8 @@ constexpr std::string_view alpha = "_Alpha";
 /// Light that the surface gives off, and how many times over; above 1 it blooms.
 constexpr std::string_view emission = "_Emission";
 constexpr std::string_view emissionStrength = "_EmissionStrength";
+/// Multiplies a mesh's baked light and its own glow: at 0 its lamps are out.
+constexpr std::string_view lamps = "_Lamps";
 /// Added to a mesh's own.
 constexpr std::string_view gloss = "_Gloss";
 constexpr std::string_view metal = "_Metal";
@@ -48,6 +50,7 @@ constexpr Written written[] = {
     {"alpha", alpha},
     {"emission", emission, Type::Color},
     {"emissionStrength", emissionStrength},
+    {"lamps", lamps},
     {"gloss", gloss},
     {"metal", metal},
     {"cutoff", cutoff},

@@ -33,6 +33,7 @@ struct Surface {
     bool solid = true;
     Vec4 tint{1};
     Vec3 emission{0};
+    float lamps = 1;
     float gloss = 0;
     float metal = 0;
     float cutoff = 0;

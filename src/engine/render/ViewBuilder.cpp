@@ -56,6 +56,7 @@ Surface SurfaceOf(const Renderer& renderer) {
         .solid = material.blending == Blending::Opaque && material.shading != Shading::Glass,
         .tint = {color.Linear(), Clamp01(color.a * renderer.GetFloat(property::alpha))},
         .emission = renderer.GetColor(property::emission).Linear() * renderer.GetFloat(property::emissionStrength),
+        .lamps = renderer.GetFloat(property::lamps),
         .gloss = renderer.GetFloat(property::gloss),
         .metal = renderer.GetFloat(property::metal),
         .cutoff = renderer.GetFloat(property::cutoff),

@@ -46,6 +46,7 @@ void SetTexture(Resources& resources, Program& program, const Surface& surface) 
 void SetPaint(Program& program, const Surface& surface, AlphaUse alphaUse) {
     program.Set("tint", surface.tint);
     program.Set("emission", surface.emission);
+    program.Set("lamps", surface.lamps);
     program.Set("extraFinish", Vec3(0, surface.gloss, surface.metal));
     program.Set("cutoff", surface.cutoff);
     program.Set("leastAlpha", surface.blending == Blending::Opaque ? 1.f : 0.f);

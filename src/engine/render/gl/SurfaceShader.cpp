@@ -117,6 +117,7 @@ uniform mat4 toSwirl;
 uniform float shadowOffset;
 uniform vec4 tint;
 uniform vec3 emission;
+uniform float lamps;
 uniform vec3 extraFinish;
 uniform vec4 tilingAndOffset;
 uniform vec3 fogCenter;
@@ -135,7 +136,7 @@ void main() {
     haze.a = clamp((distance(world.xyz, fogCenter) - fogRange.x) * fogRange.y, 0.0, 1.0) * fogRange.z;
 
     paint = color * tint;
-    vec3 given = glow * tint.rgb + emission;
+    vec3 given = glow * tint.rgb * lamps + emission;
     vec3 fullFinish = min(finish + extraFinish, 1.0);
 #if PER_PIXEL || !LIT || TEXTURED
     ownLight = given;
@@ -146,10 +147,10 @@ void main() {
 #if PER_PIXEL
     worldPosition = world.xyz;
     worldNormal = direction;
-    bakedLight = baked;
+    bakedLight = baked * lamps;
     surfaceFinish = fullFinish;
 #elif LIT
-    Shade shade = Illuminate(world.xyz, direction, paint.rgb, baked, given, fullFinish);
+    Shade shade = Illuminate(world.xyz, direction, paint.rgb, baked * lamps, given, fullFinish);
     keyShare = shade.key;
     paint.rgb = shade.rest;
 #endif
