@@ -3,6 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "ui/dialogue/Dialogue.h"
+#include "ui/dialogue/DialogueBubble.h"
 
 // Every gesture is only pointer events, fed in where the window feeds a finger's.
 
@@ -66,6 +68,21 @@ void Tap(Session& session, Words& words) {
     Perform(session, {{aim, aim}}, tapSeconds);
 }
 
+/// talk: waits for a dialogue, and taps until it is over.
+void Talk(Session& session, Words&) {
+    constexpr float pauseSeconds = 0.2f;
+    constexpr int mostTurns = 400;
+    const Ref<orvex::Dialogue> dialogue = orvex::Dialogue::Instance();
+    session.Await([&] { return dialogue && dialogue->isInDialogue ? Objection() : "no dialogue has started"; });
+    const Vec2 aim = AimAt(session, dialogue->GetObject().Path());
+    for (int turn = 0; dialogue->isInDialogue; ++turn) {
+        if (turn == mostTurns) throw Failure("the dialogue does not end");
+        // Without a bubble to answer, a tap might land on whatever comes next.
+        if (dialogue->GetObject().GetInTree<orvex::DialogueBubble>()) Perform(session, {{aim, aim}}, tapSeconds);
+        session.Wait(pauseSeconds);
+    }
+}
+
 /// drag PATH (to PATH | by X Y) [in SECONDS]: X and Y are canvas units, y up.
 void Drag(Session& session, Words& words) {
     const Vec2 from = AimAt(session, words.Take());
@@ -124,6 +141,7 @@ void Monkey(Session& session, Words& words) {
 
 const bool added = AddVerbs({
     {"tap", Tap},
+    {"talk", Talk},
     {"drag", Drag},
     {"swipe", Swipe},
     {"pinch", Pinch},

@@ -1,4 +1,5 @@
 #include "core/OrvexUtils.h"
+#include "core/flow/Cinematic.h"
 #include "core/flow/Game.h"
 #include "core/flow/Main.h"
 #include "core/services/AnalyticsManager.h"
@@ -100,6 +101,7 @@ void Game::LevelLoaded() {
 }
 
 void Game::CinematicLoaded() {
+    cinematic = FindFirst<Cinematic>();
     isInCinematic = true;
 }
 
@@ -123,6 +125,7 @@ void Game::CinematicComplete() {
 }
 
 void Game::InterruptCinematic() {
+    if (cinematic) cinematic->Interrupt();
     CinematicComplete();
 }
 

@@ -17,8 +17,8 @@ Color Material::GetColor(std::string_view name) const {
 }
 
 float Material::GetFloat(std::string_view name) const {
-    const bool isFactor = name == property::alpha || name == property::emissionStrength || name == property::lamps || name == property::tilingX ||
-                          name == property::tilingY;
+    const bool isFactor = name == property::alpha || name == property::emissionStrength || name == property::lamps ||
+                          name == property::tilingX || name == property::tilingY;
     return properties.FindFloat(name).value_or(isFactor ? 1 : 0);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
+#include "ui/dialogue/Dialogue.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/Windows.h"
 #include "ui/widgets/InfoBox.h"
@@ -38,6 +39,7 @@ void UIManager::Describe(Class<UIManager>& c) {
     c.Field("canvas", &UIManager::canvas).Required();
     c.Field("uiCamera", &UIManager::uiCamera).Required();
     c.Field("windows", &UIManager::windows).Required();
+    c.Field("dialogue", &UIManager::dialogue).Required();
     c.Field("infoBox", &UIManager::infoBox).Required();
     c.Field("tutorialPointer", &UIManager::tutorialPointer).Required();
     c.Field("challengeTimeUpBox", &UIManager::challengeTimeUpBox).Required();
@@ -67,6 +69,7 @@ void UIManager::Init() {
     windowsIndex = windows->GetObject().SiblingIndex();
 
     windows->Init(this);
+    dialogue->Init();
     infoBox->Init();
     for (const Ref<UIBaseEffect>& notice : {challengeTimeUpBox, noInternet}) {
         notice->Init();

@@ -22,6 +22,7 @@ class Texture;
 
 namespace orvex {
 
+class Dialogue;
 class InfoBox;
 class Windows;
 
@@ -109,6 +110,7 @@ public:
     /// Draws the 3D objects of the interface, over the game and under every overlay.
     engine::Ref<engine::Camera> uiCamera;
     engine::Ref<Windows> windows;
+    engine::Ref<Dialogue> dialogue;
     engine::Ref<InfoBox> infoBox;
     engine::Ref<TutorialPointer> tutorialPointer;
 

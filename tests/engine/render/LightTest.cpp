@@ -31,6 +31,24 @@ TEST_P(LightTest, LightsReachTheirOwnLayersWithinTheirRange) {
     EXPECT_THAT(At(4.5f, 0), Shows(0));
 }
 
+TEST_P(LightTest, LampsThatAreOutTakeTheirBakedLightAndGlowWithThem) {
+    Show(R"(
+  Night: {Environment: {fillAbove: [0, 0, 0], fillBelow: [0, 0, 0]}}
+  On: {at: [-4, 0, 0], MeshRenderer: {}}
+  Out: {MeshRenderer: {properties: {lamps: 0}}}
+)");
+    const auto lit = std::make_shared<Mesh>(*Square());
+    for (Vertex& vertex : lit->vertices) {
+        vertex.bakedLight = {1, 0, 0};
+        vertex.glow = {0, 0, 1};
+    }
+    for (const char* name : {"On", "Out"}) On<MeshRenderer>(name).SetMesh(lit);
+    Draw();
+    EXPECT_GT(At(-4, 0).r, 150);
+    EXPECT_GT(At(-4, 0).b, 150);
+    EXPECT_THAT(At(0, 0), Shows(0));
+}
+
 TEST_P(LightTest, ShadowsFollowTheirCasters) {
     // The sun shines at 45 degrees, so a shadow falls three metres to the right of its caster.
     Show(R"(
