@@ -5,6 +5,7 @@
 #include "engine/app/Loop.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,9 @@
 using namespace engine;
 
 namespace {
+
+/// The most that a processor draws smoothly. Automatic quality starts from here, and never goes higher.
+constexpr int softwareQuality = 1;
 
 struct Options : launch::Options {
     bool fullscreen = false;
@@ -38,6 +42,7 @@ int Play(const Options& options) {
     services.AnswerInWorld();
     world.Install<Random>(The<Clock>().Wall().time_since_epoch().count());
     world.Install<Audio>(OpenSpeakers());
+    if (!window.IsAccelerated()) The<Graphics>().SetQuality(softwareQuality);
     Loop loop(window);
 
     // Without its scene the player would be left staring at a fade.

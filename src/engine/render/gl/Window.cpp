@@ -1,9 +1,11 @@
 #include "engine/render/gl/Window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -13,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr Int2 smallestSize{480, 270};
+constexpr std::string_view softwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader"};
 
 constexpr std::pair<SDL_GLattr, int> contextAttributes[] = {
     {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
@@ -85,6 +88,11 @@ Int2 Window::SizeInPoints() const {
 
 bool Window::IsMinimized() const {
     return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED;
+}
+
+bool Window::IsAccelerated() const {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::none_of(softwareRenderers, [&](auto name) { return renderer.find(name) != renderer.npos; });
 }
 
 void Window::Present() {

@@ -28,6 +28,8 @@ public:
     /// In the units of SDL's mouse events; on a dense display these are larger than pixels.
     Int2 SizeInPoints() const;
     bool IsMinimized() const;
+    /// False when the processor does the drawing, for want of a graphics card.
+    bool IsAccelerated() const;
 
     /// Shows what has been drawn, in step with the display where it can.
     void Present();

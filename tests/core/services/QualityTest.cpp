@@ -1,0 +1,81 @@
+#include "core/flow/Game.h"
+#include "core/save/Model.h"
+#include "core/services/Quality.h"
+#include "engine/app/Application.h"
+#include "engine/render/Graphics.h"
+#include "support/LogCapture.h"
+#include "support/game/GameTest.h"
+
+namespace orvex {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+class QualityTest : public support::GameTest {
+protected:
+    /// Runs at that frame rate, and returns the level that the engine draws at afterwards.
+    int Run(float fps, float seconds) {
+        for (int frame = 0; frame < std::ceil(fps * seconds); ++frame) world.Step(1 / fps);
+        return The<Graphics>().Quality();
+    }
+
+    /// The level after each whole stretch of measuring.
+    std::vector<int> Measure(std::initializer_list<float> rates) {
+        std::vector<int> levels;
+        for (const float fps : rates) {
+            quality.TryStartCount();
+            levels.push_back(Run(fps, 25.5f));
+        }
+        return levels;
+    }
+
+    Quality& quality = *Load("Quality: {}").Get<Quality>();
+};
+
+TEST_F(QualityTest, OnlyARateWellPastAThresholdChangesTheLevel) {
+    quality.Init();
+    EXPECT_THAT(Measure({40, 35, 25, 23, 34, 46, 35, 51, 53}), ElementsAre(2, 1, 1, 0, 0, 0, 1, 1, 2));
+}
+
+TEST_F(QualityTest, AMachineThatSwingsSettlesOnTheLowerLevel) {
+    quality.Init();
+    const support::LogCapture log;
+    EXPECT_THAT(Measure({12, 60, 12, 60, 60}), ElementsAre(0, 2, 0, 0, 0));
+    EXPECT_THAT(log.warnings, Contains("Oscillation detected! Locking quality to: 0"));
+}
+
+TEST_F(QualityTest, ItNeverClimbsAboveWhereTheEngineStarted) {
+    The<Graphics>().SetQuality(1);
+    quality.Init();
+    EXPECT_THAT(Measure({60, 20, 60, 60}), ElementsAre(1, 0, 1, 1));
+}
+
+TEST_F(QualityTest, AdsAndPausesAreNotMeasured) {
+    quality.Init();
+    quality.TryStartCount();
+    Run(60, 20);
+    The<Application>().SetPaused(true);
+    The<Application>().SetPaused(false);
+    world.Step(600);
+    EXPECT_EQ(Run(60, 21), 2);
+
+    Game::OnAdStarted.Raise(true);
+    EXPECT_EQ(Run(10, 60), 2);
+    Game::OnAdStarted.Raise(false);
+    EXPECT_EQ(Run(10, 24), 2);
+    EXPECT_EQ(Run(10, 2), 0);
+}
+
+TEST_F(QualityTest, AFixedChoiceHoldsFromTheStartWhateverTheRate) {
+    Model::SetData(Model::QUALITY_LEVEL, 1, false);
+    quality.Init();
+    EXPECT_THAT(Measure({10, 60}), ElementsAre(1, 1));
+
+    Model::SetData(Model::QUALITY_LEVEL, Quality::autoQuality, false);
+    quality.UpdateQuality();
+    EXPECT_EQ(Run(10, 21), 0);
+}
+
+}  // namespace
+}  // namespace orvex
