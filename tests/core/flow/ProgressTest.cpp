@@ -1,0 +1,139 @@
+#include "StoryTest.h"
+#include "core/flow/Main.h"
+#include "core/services/Achievements.h"
+#include "core/services/Notifications.h"
+
+namespace orvex {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+class ProgressTest : public StoryTest {
+protected:
+    void Complete(int levelId) {
+        GoTo(OrvexUtils::GetGameSceneName(levelId, false));
+        TheGame().LevelComplete();
+        AwaitUncovered();
+    }
+};
+
+TEST_F(ProgressTest, ALevelPlaysBetweenItsCinematicsWhetherTheyEndOrAreSkipped) {
+    StartInHub();
+    TheGame().LoadLevel(99);
+    EXPECT_FALSE(Transition::Instance()->IsActive());
+
+    TheGame().LoadLevel(60);
+    AwaitUncovered();
+    EXPECT_THAT(OnStage(), ElementsAre("Cinematic91"));
+    TheGame().InterruptCinematic();
+    TheGame().CinematicComplete();
+    AwaitUncovered();
+    EXPECT_THAT(OnStage(), ElementsAre("Level60"));
+
+    Complete(21);
+    EXPECT_THAT(OnStage(), ElementsAre("Cinematic92"));
+    TheGame().CinematicComplete();
+    AwaitUncovered();
+
+    TheGame().RestartLevel();
+    AwaitUncovered();
+    EXPECT_THAT(OnStage(), ElementsAre("Level21"));
+}
+
+TEST_F(ProgressTest, OnlyTheStorysOwnLevelsMoveItOnAndNeverBack) {
+    StartInHub();
+    for (const int id : {7, 5, 102, 200}) Complete(id);
+    EXPECT_EQ(Saved(Model::LAST_LEVEL_ID_COMPLETE), 7);
+    EXPECT_EQ(Saved(Model::LAST_LEVEL_ORDER_COMPLETE), 2);
+    EXPECT_THAT(Saved(Model::LEVEL_STARS), SizeIs(4));
+    EXPECT_EQ(TheGame().lastStartedLevelId, 102);
+}
+
+TEST_F(ProgressTest, AnAlternativeLevelPaysOnce) {
+    StartInHub();
+    Complete(102);
+    Complete(102);
+    EXPECT_EQ(SavedBalance(CurrencyType::Battery), 10 + 40);
+    EXPECT_THAT(Saved(Model::COMPLETED_ALTERNATIVE), ElementsAre(102));
+}
+
+TEST_F(ProgressTest, TheTutorialsStepsComeInOrderWithTheCraftTableBetween) {
+    Start();
+    Complete(5);
+    EXPECT_EQ(Saved(Model::GAME_TUTORIAL_STEP), 0);
+    for (const int id : {60, 5, 102}) Complete(id);
+    EXPECT_EQ(Saved(Model::GAME_TUTORIAL_STEP), Game::stepCraftTutorial);
+    TheGame().GameTutorialStepComplete(Game::stepCraftTutorial);
+    EXPECT_TRUE(TheGame().inGameTutorial);
+    Complete(102);
+    EXPECT_EQ(Saved(Model::GAME_TUTORIAL_STEP), 100);
+    EXPECT_FALSE(TheGame().inGameTutorial);
+}
+
+TEST_F(ProgressTest, TheReminderNamesTheChapterInProgressUntilThereIsNone) {
+    StartInHub();
+    const auto title = [&] { return Reminder(Notifications::finishChapterId)["title"].As<std::string>(); };
+    Complete(7);
+    EXPECT_EQ(title(), "The Ember Lantern is waiting");
+    Complete(21);
+    EXPECT_EQ(title(), "The Signal Lantern is waiting");
+    Complete(59);
+    EXPECT_TRUE(Reminder(Notifications::finishChapterId).IsNull());
+}
+
+TEST_F(ProgressTest, TheReviewIsLaunchedOnceForTheLevelThatPreparedIt) {
+    struct Store : platform::StoreReview {
+        void Prepare(platform::Done done) override { platform::Current().mailbox.Post([=] { done({}); }); }
+        void Launch(platform::Done) override { ++launches; }
+        int launches = 0;
+    };
+    const Store& store = services.Use<Store>(services.review);
+    StartInHub();
+    for (const auto& [id, launches] : {std::pair{5, 0}, {7, 1}, {10, 1}}) {
+        Complete(id);
+        Main::Instance()->RateAndReview();
+        EXPECT_EQ(store.launches, launches) << id;
+    }
+}
+
+TEST_F(ProgressTest, TheMapOpensLevelByLevel) {
+    StartInHub();
+    Game& game = TheGame();
+    const auto canPlay = [&](int id) { return game.CanPlay(*game.GetLevelSettingById(id)); };
+    const auto finish = [](int id) { Model::GetData(Model::LEVEL_STARS).push_back({id}); };
+    EXPECT_EQ(game.GetChapterLevelToSelect(1), 10);
+
+    EXPECT_TRUE(game.UnlockLevel(5));
+    EXPECT_FALSE(game.UnlockLevel(5));
+    game.UnlockLevel(102);
+    EXPECT_THAT(Saved(Model::UNLOCKED_LEVELS), ElementsAre(60, 5, 102));
+    EXPECT_EQ(game.GetChapterLevelToSelect(0), 5);
+    for (const int id : {60, 5}) finish(id);
+    EXPECT_EQ(game.GetChapterLevelToSelect(0), 102);
+
+    EXPECT_FALSE(canPlay(102));
+    EXPECT_EQ(game.GetFirstLockedAlternativeLevel(), 102);
+    game.RedeemLevel(102);
+    EXPECT_TRUE(canPlay(102));
+    EXPECT_EQ(game.GetFirstLockedAlternativeLevel(), -1);
+
+    EXPECT_FALSE(game.BossUnlocked(0));
+    game.UnlockLevel(21);
+    EXPECT_TRUE(game.BossUnlocked(0));
+    EXPECT_FALSE(canPlay(21));
+    Model::SetData(Model::LAST_COMPLETED_ARTEFACT, 0, false);
+    EXPECT_TRUE(canPlay(21));
+    EXPECT_FALSE(canPlay(59));
+    for (const int id : {102, 21}) finish(id);
+    EXPECT_EQ(game.GetChapterLevelToSelect(0), 21);
+
+    EXPECT_THAT(Achievements::ShowAchievements(), Optional(IsEmpty()));
+    game.UnlockLevel(10);
+    EXPECT_THAT(Achievements::ShowAchievements(), Optional(ElementsAre("chapterSignal")));
+    EXPECT_EQ(game.GetRegularLevelOrder(10), 4);
+    EXPECT_EQ(game.GetLevelOrderById(10), 5);
+}
+
+}  // namespace
+}  // namespace orvex
