@@ -1,6 +1,9 @@
 #include "driver/Script.h"
+#include "engine/base/Names.h"
 #include "engine/render/Graphics.h"
 #include "support/game/Start.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 
 namespace driver {
 namespace {
@@ -20,9 +23,34 @@ void Launch(Session& session, Words& words) {
     if (!words.IsEmpty()) support::GoToScene(words.Take(), step);
 }
 
+/// Runs until `current` gives the enumerator that the next word names.
+template <class Enum>
+void AwaitNamed(Session& session, Words& words, Enum (*current)()) {
+    if (!orvex::UIManager::Instance()) throw Failure("the game has not been launched");
+    session.Await([&, expected = words.Take()] {
+        const std::string_view name = EnumName(current());
+        return name == expected ? Objection() : fmt::format("it is {}", name);
+    });
+}
+
+/// expect screen NAME: once it is uncovered.
+void OnScreen(Session& session, Words& words) {
+    AwaitNamed(
+        session, words, +[] { return orvex::UIManager::Instance()->CurrentMenuType(); });
+    support::AwaitUncovered([&] { session.Step(); });
+}
+
+/// expect window NAME, or NONE
+void InWindow(Session& session, Words& words) {
+    AwaitNamed(
+        session, words, +[] { return orvex::Windows::Instance()->CurrentWindowType(); });
+}
+
 const bool added = AddVerbs({
     {"open", Open},
     {"launch", Launch},
+    {"expect screen", OnScreen},
+    {"expect window", InWindow},
     {"wait", [](Session& session, Words& words) { session.Wait(words.TakeNumber()); }},
     {"include", [](Session& session, Words& words) { RunScriptFile(session, words.Take()); }},
     {"allow", [](Session& session, Words& words) { session.AllowError(words.Take()); }},

@@ -8,6 +8,8 @@
 #include "core/settings/RemoteConfig.h"
 #include "engine/scene/Class.h"
 #include "progression/robot/CustomizableCharacter.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 
 namespace orvex {
 
@@ -15,8 +17,9 @@ using namespace engine;
 
 namespace {
 
-/// The prompt waits until the stars have been counted out.
+/// The question about reminders waits until the stars, or the batteries, have been counted out.
 constexpr float levelPromptDelay = 5.5f;
+constexpr float chestPromptDelay = 2;
 
 }  // namespace
 
@@ -28,10 +31,12 @@ void Game::Describe(Class<Game>& c) {
 }
 
 void Game::Init() {
+    UIManager::OnMenuChange.Add(this, &Game::OnMenuChange);
     Transition::OnTransition.Add(this, &Game::OnTransition);
     The<Scenes>().OnLoaded.Add(this, &Game::OnSceneLoaded);
     Puzzles::OnPuzzleEvent.Add(this, &Game::OnPuzzleEvent);
     RemoteConfig::OnConfigReady.Add(this, &Game::OnConfigReady);
+    Windows::OnWindowOpened.Add(this, &Game::OnWindowOpened);
 
     UseStoryVersion(Model::GetData(Model::STORY_VERSION));
     InitGameTutorial();
@@ -104,6 +109,8 @@ void Game::CheckGameReady() {
         LoadScene(sceneToLoad);
     } else if (inGameTutorial && gameTutorialStep == stepLevelTutorial) {
         LoadLevel(tutorialLevelId);
+    } else {
+        UIManager::Instance()->GotoMenu(UIMenuType::MAIN_MENU, false);
     }
 }
 
@@ -111,6 +118,15 @@ void Game::OnMenuChange(UIMenuType menu, UIMenuType /*oldMenu*/) {
     if (menu == UIMenuType::MAIN_MENU || menu == UIMenuType::QUESTS_ROOM) UnloadScenes();
     if (menu == UIMenuType::LEVEL_COMPLETE) {
         RequestNotificationsAfter(requestLevelNotificationAuthorization, levelPromptDelay);
+    }
+}
+
+void Game::OnWindowOpened(WindowType window, bool open) {
+    if (open) return;
+    if (window == WindowType::REWARD)
+        RequestNotificationsAfter(requestChestNotificationAuthorization, chestPromptDelay);
+    if (window == WindowType::MORE_GAMES && std::exchange(showingReplacementAd, false)) {
+        Ads::ReplacementRewardedAdComplete();
     }
 }
 

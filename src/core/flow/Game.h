@@ -14,6 +14,7 @@
 #include "core/settings/GameSettings.h"
 #include "core/settings/SceneSettings.h"
 #include "ui/framework/UIMenuType.h"
+#include "ui/framework/WindowType.h"
 
 namespace orvex {
 
@@ -184,6 +185,7 @@ private:
     void OnCharacterLoaded();
     void CheckGameReady();
     void OnMenuChange(UIMenuType menu, UIMenuType oldMenu);
+    void OnWindowOpened(WindowType window, bool open);
     void RequestNotificationsAfter(bool& pending, float delay);
     void RequestNotificationsAutorization();
 

@@ -5,6 +5,8 @@
 #include "core/settings/RemoteConfig.h"
 #include "engine/base/Log.h"
 #include "engine/base/Names.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 
 namespace orvex {
 
@@ -12,6 +14,9 @@ using namespace engine;
 using AdType = Ads::AdType;
 
 namespace {
+
+/// The window that stands in for an ad can't be closed sooner.
+constexpr float replacementViewingTime = 3;
 
 const char* Verdict(bool success) {
     return success ? "True" : "False";
@@ -43,6 +48,7 @@ void Game::InterstitialAdComplete(AdType adType, bool success) {
 }
 
 void Game::ShowRewardedAd(AdType adType) {
+    UIManager::Instance()->Lock(true);
     Ads::ShowRewardedAd(adType);
 }
 
@@ -55,6 +61,7 @@ void Game::RewardedAdComplete(AdType adType, bool success) {
     log::Info("RewardAd {} Complete: {}", EnumName(adType), Verdict(success));
     AdStarted(false);
     if (success) PayAdReward(adType);
+    UIManager::Instance()->Lock(false);
     OnRewardedAdComplete.Raise(adType, success);
 }
 
@@ -82,7 +89,12 @@ void Game::PayAdReward(AdType adType) {
 }
 
 void Game::RewardedAdLoadFailed() {
+    // The reward comes when the window closes, so without one the player would wait for ever.
+    if (!Windows::Instance()->HasWindow(WindowType::MORE_GAMES)) return Ads::ReplacementRewardedAdComplete();
     showingReplacementAd = true;
+    Windows::Instance()->OpenWindow(WindowType::MORE_GAMES);
+    UIManager::Instance()->Lock(false);
+    UIManager::Instance()->Lock(true, true, replacementViewingTime);
 }
 
 void Game::StartAdTimeout() {

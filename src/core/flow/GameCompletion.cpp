@@ -7,6 +7,7 @@
 #include "core/services/AnalyticsManager.h"
 #include "core/services/Notifications.h"
 #include "core/settings/RemoteConfig.h"
+#include "ui/framework/UIManager.h"
 
 namespace orvex {
 
@@ -100,6 +101,10 @@ void Game::ContinueAfterAd(AdType adType) {
 
 void Game::LeaveLevel() {
     UnloadScenes();
+    const bool mapIsNext = gameTutorialStep >= stepContinuePlay && levelId != storyCompleteLevelId;
+    UIMenuType next = mapIsNext ? UIMenuType::LEVEL_SELECT : UIMenuType::MAIN_MENU;
+    if (IsLevelOfType(levelId, LevelType::Challenge)) next = UIMenuType::QUESTS_ROOM;
+    UIManager::Instance()->GotoMenu(next, false);
 }
 
 }  // namespace orvex

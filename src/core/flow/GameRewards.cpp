@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Names.h"
 #include "engine/base/Random.h"
+#include "ui/framework/Windows.h"
 
 namespace orvex {
 
@@ -31,9 +32,10 @@ Reward RandomChestReward(const Tuning& tuning) {
 
 }  // namespace
 
-void Game::ClaimReward(const Reward& reward, bool /*showPopup*/, bool save, bool canReplaceReward) {
+void Game::ClaimReward(const Reward& reward, bool showPopup, bool save, bool canReplaceReward) {
     const bool replaced = !Pay(reward) && canReplaceReward;
     if (replaced) Pay({RewardType::Battery, RemoteConfig::Instance()->dailyChallengeBatteryReward});
+    if (showPopup) Windows::Instance()->OpenWindow(WindowType::REWARD);
     if (save) Persistence::Save();
 }
 

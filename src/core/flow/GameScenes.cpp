@@ -4,6 +4,7 @@
 #include "core/flow/Main.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/services/Sounds.h"
+#include "ui/framework/UIManager.h"
 
 namespace orvex {
 
@@ -64,6 +65,8 @@ void Game::SwapScenes() {
     if (!sceneToLoad) return;
     if (const LevelSceneSetting* settings = AsLevel(sceneToLoad.get())) {
         if (settings->levelType != LevelType::Challenge) lastStartedLevelId = settings->id;
+    } else {
+        UIManager::Instance()->GotoMenu(UIMenuType::CINEMATIC, true);
     }
     The<Scenes>().Load(SceneNameOf(*sceneToLoad));
 }
@@ -116,7 +119,9 @@ Asset<SceneSetting> Game::SceneAfter(const SceneSetting& scene) const {
 
 void Game::SceneCompleted() {
     const Asset<SceneSetting> next = lastLoadedScene ? SceneAfter(*lastLoadedScene) : nullptr;
-    if (!next) return;
+    UIManager& ui = *UIManager::Instance();
+    if (!next) return ui.GotoMenu(UIMenuType::LEVEL_COMPLETE, false);
+    if (ui.CurrentMenuType() == UIMenuType::CINEMATIC) ui.DisableMenu();
     LoadScene(next);
 }
 

@@ -1,6 +1,8 @@
 #include "core/flow/InGameCurrency.h"
 
 #include "core/save/Model.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 
 namespace orvex {
 
@@ -10,12 +12,17 @@ void InGameCurrency::AddCurrency(CurrencyType currency, int amount, bool updateC
     if (currency == CurrencyType::ArcadeToken) TokensUpdated();
 }
 
-bool InGameCurrency::SpendCurrency(CurrencyType currency, int amount, bool /*openShop*/) {
-    if (Model::GetCurrency(currency) < amount) return false;
+bool InGameCurrency::SpendCurrency(CurrencyType currency, int amount, bool openShop) {
+    if (Model::GetCurrency(currency) < amount) {
+        if (openShop) Windows::Instance()->OpenWindow(WindowType::SHOP);
+        return false;
+    }
     AddCurrency(currency, -amount, true, true);
     return true;
 }
 
-void InGameCurrency::TokensUpdated() {}
+void InGameCurrency::TokensUpdated() {
+    UIManager::Instance()->UpdateExclamations();
+}
 
 }  // namespace orvex

@@ -15,6 +15,8 @@
 #include "engine/scene/Class.h"
 #include "platform/Reply.h"
 #include "platform/Services.h"
+#include "ui/framework/ResolutionManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace orvex {
 
@@ -37,6 +39,7 @@ Coroutine StartAnalytics() {
 ENGINE_CLASS(Main);
 void Main::Describe(Class<Main>& c) {
     c.Field("game", &Main::game).Required();
+    c.Field("uiManager", &Main::uiManager).Required();
     c.Field("sounds", &Main::sounds).Required();
     c.Field("quality", &Main::quality).Required();
     c.Field("remoteConfig", &Main::remoteConfig).Required();
@@ -53,13 +56,19 @@ void Main::Started() {
     StartCoroutine(SetupServices());
 }
 
+void Main::Update() {
+    ResolutionManager::CheckRatio();
+}
+
 // Events reach their listeners in this order too.
 void Main::Init() {
+    ResolutionManager::Init();
     Language::Init(game->gameSettings);
     Ads::Init(game->gameSettings->services);
     Notifications::Init();
     sounds->Init();
     game->Init();
+    uiManager->Init();
     quality->Init();
     Achievements::Init();
 

@@ -11,6 +11,7 @@ class Game;
 class Quality;
 class RemoteConfig;
 class Sounds;
+class UIManager;
 
 /// The root of the running game. It loads the save, starts every manager in order, and then loads the hub behind a
 /// black screen, which `Game` lifts.
@@ -32,6 +33,7 @@ public:
 private:
     void Created() override;
     void Started() override;
+    void Update() override;
 
     void Init();
     void LoadMainWorld();
@@ -39,6 +41,7 @@ private:
     void OnSceneLoaded(engine::Scene& scene);
 
     engine::Ref<Game> game;
+    engine::Ref<UIManager> uiManager;
     engine::Ref<Sounds> sounds;
     engine::Ref<Quality> quality;
     engine::Ref<RemoteConfig> remoteConfig;

@@ -6,6 +6,7 @@
 #include "core/flow/Game.h"
 #include "core/services/AnalyticsManager.h"
 #include "platform/Services.h"
+#include "ui/framework/UIManager.h"
 
 namespace orvex {
 
@@ -78,6 +79,7 @@ public:
         currentAdType = type;
         rewardGranted = rewardClosed = false;
         if (!CheckForInternetConnection()) {
+            UIManager::Instance()->ShowNoInternet();
             return RewardedAdComplete();
         }
         if (!inited) return RewardedAdComplete();

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Class.h"
+#include "ui/framework/UIManager.h"
 
 namespace orvex {
 namespace {
@@ -89,6 +90,7 @@ void Sounds::Init() {
 }
 
 void Sounds::FollowGame() {
+    UIManager::OnMenuChange.Add(this, &Sounds::OnMenuChange);
     Game::OnLevelStateEvent.Add(this, [this](Game::LevelState state, const engine::Ref<Level>&) {
         const Game& game = *Game::Instance();
         if (state == Game::LevelState::Loaded)

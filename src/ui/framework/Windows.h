@@ -36,6 +36,7 @@ public:
     bool CanBack() const;
 
     WindowType CurrentWindowType() const { return currentWindowType; }
+    bool HasWindow(WindowType type) const { return windows.contains(type); }
     /// Null when the interface has no window of that class.
     template <class T>
     T* Find() const {

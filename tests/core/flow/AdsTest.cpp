@@ -3,6 +3,9 @@
 #include "core/services/Sounds.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
+#include "platform/desktop/DiskFolder.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 
 namespace orvex {
 namespace {
@@ -81,6 +84,7 @@ protected:
     }
     void ExpectGameGoesOn() {
         EXPECT_TRUE(CanHear());
+        EXPECT_FALSE(UIManager::Instance()->Locked());
     }
     int BatteriesEarned() { return SavedBalance(CurrencyType::Battery) - 10; }
 
@@ -106,6 +110,7 @@ class RewardedPathTest : public AdsTest, public WithParamInterface<AdPath> {};
 TEST_P(RewardedPathTest, EndsUnlockedWithSoundAndPaysAtMostOnce) {
     StartInHub();
     TheGame().ShowRewardedAd(AdType::RewardedShop);
+    EXPECT_TRUE(UIManager::Instance()->Locked());
     Play(GetParam().script);
     ExpectGameGoesOn();
     EXPECT_EQ(outcomes, GetParam().outcomes);
@@ -149,6 +154,37 @@ const AdPath interstitialPaths[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Ad, InterstitialPathTest, ValuesIn(interstitialPaths), NameOf);
 
+TEST_F(AdsTest, AnAdThatCannotLoadIsPaidForLookingAtTheMoreGamesWindow) {
+    const std::string main = platform::DiskFolder(support::TestsPath("../Assets/Scenes")).Read("Main.yaml");
+    Write("Scenes/Main.yaml", main + "  MoreGames: {use: Interface/Window, under: Stack, with: {type: MORE_GAMES}}");
+    StartInHub();
+    UIManager& ui = *UIManager::Instance();
+    TheGame().ShowRewardedAd(AdType::RewardedShop);
+    Play({{LoadFailed}});
+    ui.HandleBackButton();
+    Wait(2.5f);
+    EXPECT_EQ(ui.windows->CurrentWindowType(), WindowType::MORE_GAMES);
+    EXPECT_THAT(outcomes, IsEmpty());
+
+    for (int visit = 0; visit < 2; ++visit) {
+        ui.HandleBackButton();
+        Wait(1);
+        ExpectGameGoesOn();
+        EXPECT_THAT(outcomes, ElementsAre(true));
+        EXPECT_EQ(BatteriesEarned(), 10);
+        ui.windows->OpenWindow(WindowType::MORE_GAMES);
+        Wait(1);
+    }
+}
+
+TEST_F(AdsTest, WithNoWindowToStandInForItAnAdThatCannotLoadIsPaidAtOnce) {
+    StartInHub();
+    TheGame().ShowRewardedAd(AdType::RewardedShop);
+    Play({{LoadFailed}});
+    ExpectGameGoesOn();
+    EXPECT_EQ(BatteriesEarned(), 10);
+}
+
 TEST_F(AdsTest, WithoutAConnectionThereIsNoAdAndNoReward) {
     StartInHub();
     services.fakeOnline.connected = false;
@@ -156,6 +192,8 @@ TEST_F(AdsTest, WithoutAConnectionThereIsNoAdAndNoReward) {
     ExpectGameGoesOn();
     EXPECT_THAT(outcomes, ElementsAre(false));
     EXPECT_THAT(network.ads, IsEmpty());
+    Wait(1);
+    EXPECT_TRUE(Find("NoInternet").IsShown());
 }
 
 TEST_F(AdsTest, ANetworkThatNeverStartedHoldsNothingUp) {
@@ -182,6 +220,7 @@ TEST_F(AdsTest, ALateRewardIsThatOfItsOwnAdAndLeavesTheNextOneRunning) {
     network.Tell(Rewarded, 1);
     EXPECT_EQ(BatteriesEarned(), 50);
     EXPECT_FALSE(CanHear());
+    EXPECT_TRUE(UIManager::Instance()->Locked());
 
     Play({{Closed}});
     ExpectGameGoesOn();

@@ -2,6 +2,7 @@
 #include "core/flow/Main.h"
 #include "core/services/Achievements.h"
 #include "core/services/Notifications.h"
+#include "ui/framework/UIManager.h"
 
 namespace orvex {
 namespace {
@@ -16,6 +17,8 @@ protected:
         TheGame().LevelComplete();
         AwaitUncovered();
     }
+
+    static UIMenuType Screen() { return UIManager::Instance()->CurrentMenuType(); }
 };
 
 TEST_F(ProgressTest, ALevelPlaysBetweenItsCinematicsWhetherTheyEndOrAreSkipped) {
@@ -26,6 +29,7 @@ TEST_F(ProgressTest, ALevelPlaysBetweenItsCinematicsWhetherTheyEndOrAreSkipped) 
     TheGame().LoadLevel(60);
     AwaitUncovered();
     EXPECT_THAT(OnStage(), ElementsAre("Cinematic91"));
+    EXPECT_EQ(Screen(), UIMenuType::CINEMATIC);
     TheGame().InterruptCinematic();
     TheGame().CinematicComplete();
     AwaitUncovered();
@@ -35,6 +39,7 @@ TEST_F(ProgressTest, ALevelPlaysBetweenItsCinematicsWhetherTheyEndOrAreSkipped) 
     EXPECT_THAT(OnStage(), ElementsAre("Cinematic92"));
     TheGame().CinematicComplete();
     AwaitUncovered();
+    EXPECT_EQ(Screen(), UIMenuType::LEVEL_COMPLETE);
 
     TheGame().RestartLevel();
     AwaitUncovered();
@@ -48,6 +53,24 @@ TEST_F(ProgressTest, OnlyTheStorysOwnLevelsMoveItOnAndNeverBack) {
     EXPECT_EQ(Saved(Model::LAST_LEVEL_ORDER_COMPLETE), 2);
     EXPECT_THAT(Saved(Model::LEVEL_STARS), SizeIs(4));
     EXPECT_EQ(TheGame().lastStartedLevelId, 102);
+}
+
+TEST_F(ProgressTest, NextLeadsToTheMapOnceTheTutorialHasShownItAndUntilTheStoryEnds) {
+    using enum UIMenuType;
+    const auto screenAfter = [this](int id) {
+        Complete(id);
+        TheGame().NextLevel();
+        AwaitUncovered();
+        EXPECT_THAT(OnStage(), IsEmpty());
+        return Screen();
+    };
+    Start();
+    EXPECT_EQ(screenAfter(60), MAIN_MENU);
+    EXPECT_EQ(screenAfter(5), MAIN_MENU);
+    TheGame().GameTutorialStepComplete(Game::stepCraftTutorial);
+    EXPECT_EQ(screenAfter(7), LEVEL_SELECT);
+    EXPECT_EQ(screenAfter(200), QUESTS_ROOM);
+    EXPECT_EQ(screenAfter(59), MAIN_MENU);
 }
 
 TEST_F(ProgressTest, AnAlternativeLevelPaysOnce) {
@@ -84,7 +107,9 @@ TEST_F(ProgressTest, TheReminderNamesTheChapterInProgressUntilThereIsNone) {
 
 TEST_F(ProgressTest, TheReviewIsLaunchedOnceForTheLevelThatPreparedIt) {
     struct Store : platform::StoreReview {
-        void Prepare(platform::Done done) override { platform::Current().mailbox.Post([=] { done({}); }); }
+        void Prepare(platform::Done done) override {
+            platform::Current().mailbox.Post([=] { done({}); });
+        }
         void Launch(platform::Done) override { ++launches; }
         int launches = 0;
     };
@@ -92,6 +117,7 @@ TEST_F(ProgressTest, TheReviewIsLaunchedOnceForTheLevelThatPreparedIt) {
     StartInHub();
     for (const auto& [id, launches] : {std::pair{5, 0}, {7, 1}, {10, 1}}) {
         Complete(id);
+        Wait(1);
         Main::Instance()->RateAndReview();
         EXPECT_EQ(store.launches, launches) << id;
     }

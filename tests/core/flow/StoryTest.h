@@ -54,7 +54,7 @@ cinametics: [Settings/Cinematic91, Settings/Cinematic92]
     void StartInHub() {
         Given(Model::GAME_TUTORIAL_STEP, Game::stepDone);
         Start();
-        Wait(1);
+        AwaitUncovered();
     }
 
     /// What the next start would find.
