@@ -1,0 +1,19 @@
+#include "core/pieces/Touchable.h"
+
+#include "engine/scene/Class.h"
+
+namespace orvex {
+
+ENGINE_CLASS(Touchable);
+void Touchable::Describe(engine::Class<Touchable>& c) {
+    c.Base<BaseComponent>()
+        .Field("disableOnTouch", &Touchable::disableOnTouch)
+        .Field("objectType", &Touchable::objectType);
+}
+
+void Touchable::OnPointerUp() {
+    BaseComponent::OnPointerUp();
+    if (disableOnTouch) Enable(false);
+}
+
+}  // namespace orvex
