@@ -10,8 +10,7 @@ using namespace engine;
 
 ENGINE_CLASS(OpenView);
 void OpenView::Describe(Class<OpenView>& c) {
-    c.Base<BaseComponent>()
-        .Callable("ResetDisabledCameras", &OpenView::ResetDisabledCameras);
+    c.Base<BaseComponent>().Callable("ResetDisabledCameras", &OpenView::ResetDisabledCameras);
 }
 
 void OpenView::Init() {

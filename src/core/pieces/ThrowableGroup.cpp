@@ -9,7 +9,9 @@ using namespace engine;
 
 ENGINE_CLASS(ThrowableGroup);
 void ThrowableGroup::Describe(Class<ThrowableGroup>& c) {
-    c.Base<BaseComponent>().Field("parts", &ThrowableGroup::parts).Field("reenableDelay", &ThrowableGroup::reenableDelay);
+    c.Base<BaseComponent>()
+        .Field("parts", &ThrowableGroup::parts)
+        .Field("reenableDelay", &ThrowableGroup::reenableDelay);
 }
 
 void ThrowableGroup::Init() {

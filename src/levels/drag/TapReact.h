@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/rules/ActionEventType.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "levels/drag/IDragComponent.h"
+
+namespace orvex {
+
+class Dispatcher;
+class Draggable;
+
+/// Answers a mere tap on a drag piece with a wiggle, to show which way it moves.
+class TapReact : public engine::Component, public IDragComponent {
+public:
+    static void Describe(engine::Class<TapReact>& c);
+
+    void Init() override;
+
+private:
+    void HandleAction(Dispatcher& sender, ActionEventType type, const ActionData& data);
+    void React();
+    engine::Tween StartWiggle();
+    void ReactComplete();
+
+    /// A frame whose `dragDelta` is larger makes the press a drag. About 2 suits a slider.
+    float reactThreshold = 1;
+    /// Degrees for a rotator. For a slider it is progress: about 0.15.
+    float reactSize = 20;
+    /// Seconds for each way, and then before the next tap counts.
+    float reactTime = 0.2f;
+    float cooldownDelay = 0.2f;
+
+    engine::Ref<Draggable> dragComponent;
+    engine::Tween wiggle;
+    bool moved = false;
+    bool isInCooldown = false;
+};
+
+}  // namespace orvex
