@@ -13,6 +13,7 @@
 #include "core/LocalTime.h"
 #include "core/flow/Game.h"
 #include "core/save/Model.h"
+#include "core/services/Quality.h"
 #include "engine/base/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
@@ -73,6 +74,12 @@ void SaveReturningPlayer() {
     Model::SetData(Model::GAME_TUTORIAL_STEP, orvex::Game::stepDone, true);
 }
 
+/// As in the settings window, so that the scene drops what it drops for a player.
+void ChooseQuality(int level) {
+    orvex::Model::SetData(orvex::Model::QUALITY_LEVEL, level, false);
+    orvex::Quality::Instance()->UpdateQuality();
+}
+
 int Measure(const std::string& scene) {
     const log::Listener quiet([](log::Level level, std::string_view) { return level == log::Level::Info; });
     const Window window(launch::title, Screen().size, Window::Mode::Offscreen);
@@ -102,7 +109,7 @@ int Measure(const std::string& scene) {
     fmt::print("logic_ms {:.3f}\n", Milliseconds(logic, logicFrames));
     int drawCalls = 0;
     for (int quality = 0; quality < Graphics::qualityCount; ++quality) {
-        graphics.SetQuality(quality);
+        ChooseQuality(quality);
         Milliseconds(frame, warmUpFrames);
         fmt::print("frame_ms_q{} {:.1f}\n", quality, Milliseconds(frame, drawnFrames));
         drawCalls = std::max(drawCalls, graphics.DrawCalls());
