@@ -1,3 +1,4 @@
+#include "core/inventory/InventoryItem.h"
 #include "driver/Aim.h"
 #include "driver/Script.h"
 #include "engine/base/Random.h"
@@ -97,6 +98,17 @@ void Drag(Session& session, Words& words) {
     Perform(session, {{from, to}}, TakeDuration(words), restSeconds);
 }
 
+/// use ITEM on TARGET: drags the item's copy out of its slot.
+void Use(Session& session, Words& words) {
+    const std::string copy = words.Take() + "Copy";
+    if (!words.Take("on")) throw Failure("expected 'on TARGET'");
+    const std::string target = words.Take();
+    AwaitComponent<orvex::InventoryItem>(
+        session, copy, [](const auto& item) { return item.canDrag ? Objection() : "it is still on its way"; });
+    const Vec2 from = AimAt(session, copy);
+    Perform(session, {{from, PlaceOf(session, target)}}, TakeDuration(words), restSeconds);
+}
+
 Vec2 TakeDirection(Words& words) {
     const std::pair<const char*, Vec2> directions[] = {
         {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
@@ -143,6 +155,7 @@ const bool added = AddVerbs({
     {"tap", Tap},
     {"talk", Talk},
     {"drag", Drag},
+    {"use", Use},
     {"swipe", Swipe},
     {"pinch", Pinch},
     {"back", PressBack},

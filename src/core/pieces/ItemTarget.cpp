@@ -1,5 +1,6 @@
 #include "core/pieces/ItemTarget.h"
 
+#include "core/inventory/Inventory.h"
 #include "core/pieces/Item.h"
 #include "engine/scene/Class.h"
 
@@ -33,6 +34,7 @@ void ItemTarget::Describe(Class<ItemTarget>& c) {
 
 void ItemTarget::Init() {
     for (UsedItemData& entry : itemsData) entry.Init();
+    Inventory::OnItemPickup.Add(this, &ItemTarget::OnItemPickup);
 }
 
 bool ItemTarget::CanPlaceItem(Ref<Item> item) {
