@@ -2,7 +2,6 @@
 
 #include "core/MaterialStyle.h"
 #include "core/save/Model.h"
-#include "core/save/Persistence.h"
 #include "core/settings/CharacterSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
@@ -199,8 +198,9 @@ TEST_F(RobotTest, AHiddenCopyCatchesUpWhenShownAndMovesItsNewParts) {
 }
 
 TEST_F(RobotTest, EveryPresetHasAWholeFaceAndIsCheapToDraw) {
-    constexpr int mostMeshes = 14;
-    constexpr std::size_t mostTriangles = 6000;
+    constexpr int mostMeshes = 13;
+    constexpr std::size_t mostTriangles = 4500;
+    constexpr int lowestQuality = 0;
     Start();
     for (int preset = 0; preset < std::ssize(settings->presets); ++preset) {
         SCOPED_TRACE(preset);
@@ -219,19 +219,10 @@ TEST_F(RobotTest, EveryPresetHasAWholeFaceAndIsCheapToDraw) {
         for (const MeshRenderer* renderer : copy->GetObject().GetAllInTree<MeshRenderer>()) {
             if (!renderer->Source()) continue;
             ++meshes;
-            triangles += renderer->MeshAt(1)->indices.size() / 3;
+            triangles += renderer->MeshAt(lowestQuality)->indices.size() / 3;
         }
         EXPECT_LE(meshes, mostMeshes);
         EXPECT_LE(triangles, mostTriangles);
-        {
-            std::size_t t0 = 0, t2 = 0;
-            for (auto* r : copy->GetObject().GetAllInTree<MeshRenderer>())
-                if (r->Source()) {
-                    t0 += r->MeshAt(0)->indices.size() / 3;
-                    t2 += r->MeshAt(2)->indices.size() / 3;
-                }
-            fmt::print("STAT {} {} {} {} {}\n", preset, meshes, t0, triangles, t2);
-        }
     }
 }
 

@@ -1,0 +1,35 @@
+#include "progression/hub/MainWorld.h"
+
+#include "core/services/Quality.h"
+#include "engine/scene/Class.h"
+#include "progression/robot/CustomizableCharacter.h"
+#include "ui/framework/UIManager.h"
+
+namespace orvex {
+
+using namespace engine;
+
+static bool ShowsHub(UIMenuType menu) {
+    using enum UIMenuType;
+    return menu != NONE && menu != LEVEL && menu != PUZZLE && menu != BONUS_GAME && menu != CINEMATIC;
+}
+
+ENGINE_CLASS(MainWorld);
+void MainWorld::Describe(Class<MainWorld>&) {}
+
+void MainWorld::Created() {
+    UIManager::OnMenuChange.Add(this, &MainWorld::OnMenuChange);
+    OnMenuChange(UIMenuType::NONE, UIMenuType::NONE);
+}
+
+void MainWorld::OnMenuChange(UIMenuType menu, UIMenuType) {
+    const bool wasActive = std::exchange(isActive, ShowsHub(menu));
+    GetObject().SetActive(isActive);
+    if (!isActive) return;
+
+    The<Scenes>().SetActive(*GetObject().GetScene());
+    if (const Ref<CustomizableCharacter> robot = CustomizableCharacter::Instance()) robot->ClearCache();
+    if (!wasActive) Quality::Instance()->TryStartCount();
+}
+
+}  // namespace orvex
