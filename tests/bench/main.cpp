@@ -23,12 +23,14 @@
 #include "launch/Launch.h"
 #include "support/FakeServices.h"
 #include "support/game/Start.h"
+#include "ui/dialogue/Dialogue.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float frameSeconds = 1 / 60.f;
+constexpr int settleFrames = 180;
 constexpr int logicFrames = 600;
 constexpr int drawnFrames = 60;
 /// Lets shaders compile and caches fill after a change of quality.
@@ -80,6 +82,15 @@ void ChooseQuality(int level) {
     orvex::Quality::Instance()->UpdateQuality();
 }
 
+/// Reads through any opening dialogue, and lets the HUD come in.
+void AwaitPlay(const support::Stepper& step) {
+    orvex::Dialogue& dialogue = *orvex::Dialogue::Instance();
+    for (int calm = 0; calm < settleFrames; calm = dialogue.isInDialogue ? 0 : calm + 1) {
+        dialogue.DialogueClicked();
+        step();
+    }
+}
+
 int Measure(const std::string& scene) {
     const log::Listener quiet([](log::Level level, std::string_view) { return level == log::Level::Info; });
     const Window window(launch::title, Screen().size, Window::Mode::Offscreen);
@@ -105,6 +116,7 @@ int Measure(const std::string& scene) {
     SaveReturningPlayer();
     support::StartGame(step);
     scene == orvex::Main::mainWorldScene ? support::AwaitUncovered(step) : support::GoToScene(scene, step);
+    AwaitPlay(step);
 
     fmt::print("logic_ms {:.3f}\n", Milliseconds(logic, logicFrames));
     int drawCalls = 0;

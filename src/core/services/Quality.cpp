@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Class.h"
 #include "engine/scene/Clock.h"
+#include "ui/dialogue/Dialogue.h"
 
 namespace orvex {
 
@@ -41,6 +42,8 @@ void Quality::Init() {
         }
     });
     Game::OnAdStarted.Add(this, [this](bool started) { started ? StopCount() : TryStartCount(); });
+    Dialogue::OnDialogueStarted.Add(this, [this](int) { StopCount(); });
+    Dialogue::OnDialogueFinished.Add(this, [this](int) { TryStartCount(); });
     The<Application>().OnPause.Add(this, [this](bool) {
         ResetCalculation();
         skipFrame = true;

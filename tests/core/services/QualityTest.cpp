@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "ui/dialogue/Dialogue.h"
 
 namespace orvex {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(QualityTest, ItNeverClimbsAboveWhereTheEngineStarted) {
     EXPECT_THAT(Measure({60, 20, 60, 60}), ElementsAre(1, 0, 1, 1));
 }
 
-TEST_F(QualityTest, AdsAndPausesAreNotMeasured) {
+TEST_F(QualityTest, PausesDialoguesAndAdsAreNotMeasured) {
     quality.Init();
     quality.TryStartCount();
     Run(60, 20);
@@ -60,6 +61,9 @@ TEST_F(QualityTest, AdsAndPausesAreNotMeasured) {
     world.Step(600);
     EXPECT_EQ(Run(60, 21), 2);
 
+    Dialogue::OnDialogueStarted.Raise(1);
+    EXPECT_EQ(Run(10, 60), 2);
+    Dialogue::OnDialogueFinished.Raise(1);
     Game::OnAdStarted.Raise(true);
     EXPECT_EQ(Run(10, 60), 2);
     Game::OnAdStarted.Raise(false);
