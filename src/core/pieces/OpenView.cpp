@@ -1,6 +1,7 @@
 #include "core/pieces/OpenView.h"
 
 #include "core/Logger.h"
+#include "core/level/View.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Class.h"
 
@@ -10,7 +11,9 @@ using namespace engine;
 
 ENGINE_CLASS(OpenView);
 void OpenView::Describe(Class<OpenView>& c) {
-    c.Base<BaseComponent>().Callable("ResetDisabledCameras", &OpenView::ResetDisabledCameras);
+    c.Base<BaseComponent>()
+        .Field("view", &OpenView::view)
+        .Callable("ResetDisabledCameras", &OpenView::ResetDisabledCameras);
 }
 
 void OpenView::Init() {
@@ -18,6 +21,9 @@ void OpenView::Init() {
         Logger::Log(GetObject().name + " has a missing View reference", Logger::LogType::Editor);
         return;
     }
+    Enable(view->isEnabled);
+    view->OnEnable.Add(this, &OpenView::Enable);
+    view->OnOpen.Add(this, &OpenView::OnViewOpen);
 }
 
 void OpenView::OnViewOpen(View&, bool isOpen) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/Copies.h"
+#include "engine/assets/Document.h"
 #include "engine/assets/Scope.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Layers.h"
@@ -80,7 +81,14 @@ void ObjectBuilder::ReadOwnKeys(const Value& map, Made& item) {
     if (map["active"]) item.object->SetActive(map["active"].Flag());
     for (const Value::Entry& entry : map.Entries()) {
         if (std::ranges::count(objectKeys, entry.key) || std::ranges::count(PlacementKeys(), entry.key)) continue;
-        if (!PlanComponent(item.components, entry)) FailUnknownKey(entry);
+        // A class's name may have parameters in it, like any other text.
+        const Node name{.kind = Node::Kind::Scalar,
+                        .text = std::string(entry.key),
+                        .document = entry.where.node->document,
+                        .line = entry.where.node->line};
+        const std::string key = Value(name, map.scope).Text();
+        const Value::Entry filled{key, entry.value, entry.where};
+        if (!PlanComponent(item.components, filled)) FailUnknownKey(filled);
     }
 }
 

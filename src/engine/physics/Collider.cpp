@@ -22,7 +22,8 @@ float LargestAcross(Vec3 vector, int axis) {
     return Largest(vector);
 }
 
-/// The box round the shapes that an object's collider stands for, in the space that `toOwner` leads to.
+}  // namespace
+
 Bounds ShapeBounds(const Object& object, const Mat4& toOwner) {
     Bounds bounds;
     if (const Shapes* shapes = object.Get<Shapes>()) bounds = shapes->LocalBounds().Transformed(toOwner);
@@ -32,8 +33,6 @@ Bounds ShapeBounds(const Object& object, const Mat4& toOwner) {
     }
     return bounds;
 }
-
-}  // namespace
 
 ENGINE_CLASS(Collider);
 void Collider::Describe(Class<Collider>& c) {
@@ -60,7 +59,7 @@ const Solid& Collider::WorldSolid() const {
 }
 
 void Collider::Assemble(const Value&) {
-    const Bounds shapes = ShapeBounds(GetObject(), Mat4(1));
+    const Bounds shapes = ShapeBounds(GetObject());
     if (shapes.IsEmpty()) return;
     SetCenter(center.value_or(shapes.Center()));
     Fit(shapes.Size() + 2 * margin);

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// The box round the shapes that a collider on the object would be fitted to, in the space that `toOwner` leads to.
+Bounds ShapeBounds(const Object& object, const Mat4& toOwner = Mat4(1));
+
 /// Gives its object a form for rays, the pointer and physics, while it is running. It follows the object's pose and
 /// scale at once. What content leaves out of its place and size is fitted to the shapes of its object and of the active
 /// objects below that have no collider of their own.
