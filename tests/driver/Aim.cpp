@@ -1,11 +1,11 @@
 #include "driver/Aim.h"
 
+#include "core/pieces/BaseComponent.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasInput.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 
 namespace driver {
 
@@ -16,15 +16,8 @@ namespace {
 /// The side of the smallest square that a finger can be asked to hit, in canvas units.
 constexpr float fingertip = 80;
 constexpr int samplesAcross = 24;
-
-/// The last camera that draws the object's layer onto the screen.
-const Camera* CameraFor(const Object& object) {
-    const Camera* found = nullptr;
-    for (const Camera* camera : Camera::All()) {
-        if (!camera->target && camera->layers.Has(object.layer)) found = camera;
-    }
-    return found;
-}
+/// A picture that drifts by fewer canvas units a second than this is still enough to aim at.
+constexpr float stillSpeed = 15;
 
 /// Null unless the object is a rectangle on a canvas.
 const Canvas* CanvasFor(const Object& object) {
@@ -84,11 +77,44 @@ Objection TryAim(const Object& object, Vec2& aim) {
     return {};
 }
 
+/// Tells, from frame to frame, whether the camera that draws an object has come to rest.
+class CameraWatch {
+public:
+    bool IsStill(const Object& object) {
+        const Camera* camera = CameraFor(object);
+        if (!camera) return true;
+        const float allowed = stillSpeed * CanvasScale() * The<Clock>().RealDelta();
+        const bool isStill = mark && glm::distance(Vec2(camera->WorldToScreen(*mark)), drawnAt) <= allowed;
+        // Off the object's middle, which a camera that flies straight at it keeps in one place.
+        mark = object.Position() + camera->GetObject().Up();
+        drawnAt = camera->WorldToScreen(*mark);
+        return isStill;
+    }
+
+private:
+    std::optional<Vec3> mark;
+    Vec2 drawnAt{0};
+};
+
 }  // namespace
+
+const Camera* CameraFor(const Object& object) {
+    const Camera* found = nullptr;
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->target && camera->layers.Has(object.layer)) found = camera;
+    }
+    return found;
+}
 
 Vec2 AimAt(Session& session, const std::string& path) {
     Vec2 aim{0};
-    AwaitObject(session, path, [&](const Object& object) { return TryAim(object, aim); });
+    CameraWatch watch;
+    AwaitObject(session, path, [&](const Object& object) -> Objection {
+        const auto* piece = object.Get<orvex::BaseComponent>();
+        if (piece && !watch.IsStill(object)) return "the camera is moving";
+        if (Objection objection = TryAim(object, aim)) return objection;
+        return !piece || piece->CanBePressed() ? Objection() : "it takes no press just now";
+    });
     return aim;
 }
 

@@ -12,6 +12,7 @@ void ButtonComponent::Describe(Class<ButtonComponent>& c) {
     c.Base<BaseComponent>()
         .Field("isPressed", &ButtonComponent::isPressed)
         .Field("pressedState", &ButtonComponent::pressedState)
+        .Field("travel", &ButtonComponent::travel)
         .Field("pressTime", &ButtonComponent::pressTime)
         .Field("pressEase", &ButtonComponent::pressEase)
         .Field("releaseEase", &ButtonComponent::releaseEase)
@@ -26,6 +27,7 @@ void ButtonComponent::Describe(Class<ButtonComponent>& c) {
 
 void ButtonComponent::Init() {
     normalState = GetObject().LocalPosition();
+    if (travel) pressedState = TransformPoint(GetObject().LocalPose().Matrix(), *travel);
     if (isPressed) GetObject().SetLocalPosition(pressedState);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/pieces/BaseComponent.h"
 #include "core/services/Sound.h"
 #include "engine/tween/Tween.h"
@@ -34,6 +36,8 @@ private:
     /// Its local positions.
     engine::Vec3 pressedState{0};
     engine::Vec3 normalState{0};
+    /// In place of `pressedState`: how far it goes in, along its own axes.
+    std::optional<engine::Vec3> travel;
     /// Seconds for either way.
     float pressTime = 0.15f;
     engine::TweenEase pressEase = engine::TweenEase::easeInExpo;
