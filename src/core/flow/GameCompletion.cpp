@@ -2,6 +2,7 @@
 
 #include "core/flow/Game.h"
 #include "core/flow/Main.h"
+#include "core/level/Level.h"
 #include "core/save/Model.h"
 #include "core/save/Persistence.h"
 #include "core/services/AnalyticsManager.h"
@@ -24,12 +25,13 @@ constexpr int batteriesForStar = 3;
 
 void Game::LevelComplete() {
     const Asset<LevelSceneSetting> settings = GetLevelSettingById(levelId);
-    if (!settings) return;
+    if (!level || !settings) return;
     OnLevelStateEvent.Raise(LevelState::Completed, level);
 
     const int order = GetLevelOrderById(levelId);
     if (order >= 0 && order < std::ssize(tutorialSteps)) GameTutorialStepComplete(tutorialSteps[order]);
     RecordProgress(*settings);
+    collectedLevelBatteries = level->GetCollectedBatteries();
     CalculateLevelStars(*settings);
     Persistence::Save();
 
@@ -56,7 +58,7 @@ void Game::RecordProgress(const LevelSceneSetting& settings) {
 }
 
 void Game::CalculateLevelStars(const LevelSceneSetting& settings) {
-    levelStarsInfo = {collectedLevelBatteries >= batteriesForStar, true, true};
+    levelStarsInfo = {collectedLevelBatteries >= batteriesForStar, !level->puzzleSkipped, !level->hintUsed};
     const int stars = static_cast<int>(std::ranges::count(levelStarsInfo, true));
 
     std::vector<LevelStarsData>& records = Model::GetData(Model::LEVEL_STARS);

@@ -2,6 +2,7 @@
 #include "core/flow/Cinematic.h"
 #include "core/flow/Game.h"
 #include "core/flow/Main.h"
+#include "core/level/Level.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/services/Sounds.h"
 #include "ui/framework/UIManager.h"
@@ -99,7 +100,9 @@ void Game::SceneReady() {
 }
 
 void Game::LevelLoaded() {
-    levelId = sceneToLoad->id;
+    level = FindFirst<Level>();
+    if (!level) return;
+    levelId = level->id;
     OnLevelStateEvent.Raise(LevelState::Loaded, level);
 }
 
@@ -135,7 +138,9 @@ void Game::InterruptCinematic() {
 }
 
 bool Game::LevelGoBack() {
-    return false;
+    if (!level || !level->IsInView()) return false;
+    level->GoBack();
+    return true;
 }
 
 void Game::OpenPuzzle(PuzzleSettings settings, Puzzle::PuzzleLoadType loadType, Color transitionColor,
@@ -151,7 +156,9 @@ void Game::OpenPuzzle(PuzzleSettings settings, Puzzle::PuzzleLoadType loadType, 
     Transition::Instance()->StartTransition(TransitionType::PuzzleEnter, transitionColor, fadeSpeed, delay);
 }
 
-void Game::PuzzleClosed(bool /*complete*/) {}
+void Game::PuzzleClosed(bool complete) {
+    if (level && level->state == LevelLocation::Puzzle) level->DisconnectPuzzle(complete);
+}
 
 void Game::OnPuzzleEvent(Puzzles::PuzzleEvent event, Puzzle& source) {
     if (event != Puzzles::PuzzleEvent::Complete) return;

@@ -23,22 +23,26 @@ public:
     static void TrackLevelBatteries(int /*levelId*/, int /*batteries*/) {}
     static void TrackGameTutorialStep(int /*stepId*/) {}
     static void TrackLevelTutorialStep(int /*stepId*/, bool /*start*/) {}
+    static void TrackCraftTutorialStep(int /*stepId*/, bool /*start*/) {}
     static void TrackBonusChest() {}
     static void TrackBonusGame() {}
     static void TrackNotifications(bool /*granted*/) {}
     static void TrackCharacterParts(int /*headId*/, int /*upperId*/, int /*lowerId*/, int /*primaryId*/,
                                     int /*secondaryId*/) {}
     static void TrackCharacterPartBuy(CharacterPart /*part*/) {}
+    static void TrackArtefactAssemble(int /*artefactId*/) {}
     static void TrackMissionProgress(int /*missionId*/, float /*progress*/) {}
     static void TrackMissionClaim(int /*missionId*/) {}
     static void TrackChallengeProgress(int /*challengeId*/, float /*progress*/) {}
     static void TrackChallengeClaim(int /*challengeId*/) {}
     static void TrackMultiplierGame(int /*sector*/) {}
     static void TrackMultiplierGameClaim(int /*sector*/) {}
+    static void TrackArcadePackRedeem(int /*puzzleId*/, int /*packId*/) {}
     static void TrackShopPurchase(std::string_view /*productType*/) {}
     static void TrackOpenUnlockAlternative(int /*levelId*/) {}
     static void TrackMoreGames() {}
     static void TrackTopMenuButton(std::string_view /*buttonId*/) {}
+    static void TrackDialogueFinish(int /*dialogueId*/) {}
 };
 
 }  // namespace orvex

@@ -1,5 +1,6 @@
 #include "StoryTest.h"
 #include "core/flow/Main.h"
+#include "core/level/Level.h"
 #include "core/services/Achievements.h"
 #include "core/services/Notifications.h"
 #include "ui/framework/UIManager.h"
@@ -44,6 +45,23 @@ TEST_F(ProgressTest, ALevelPlaysBetweenItsCinematicsWhetherTheyEndOrAreSkipped) 
     TheGame().RestartLevel();
     AwaitUncovered();
     EXPECT_THAT(OnStage(), ElementsAre("Level21"));
+}
+
+TEST_F(ProgressTest, AHintOrASkipCostsItsStarAndOnlyABetterReplayChangesTheRecord) {
+    StartInHub();
+    const auto recordAfter = [this](bool skipped, bool hinted) {
+        GoTo("Level07");
+        TheGame().level->puzzleSkipped = skipped;
+        TheGame().level->hintUsed = hinted;
+        TheGame().LevelComplete();
+        AwaitUncovered();
+        EXPECT_THAT(TheGame().levelStarsInfo, ElementsAre(false, !skipped, !hinted));
+        return Saved(Model::LEVEL_STARS);
+    };
+    EXPECT_THAT(recordAfter(true, true), ElementsAre(LevelStarsData{7, 0}));
+    EXPECT_THAT(recordAfter(true, false), ElementsAre(LevelStarsData{7, 1}));
+    EXPECT_THAT(recordAfter(false, false), ElementsAre(LevelStarsData{7, 2}));
+    EXPECT_THAT(recordAfter(false, true), ElementsAre(LevelStarsData{7, 2}));
 }
 
 TEST_F(ProgressTest, OnlyTheStorysOwnLevelsMoveItOnAndNeverBack) {

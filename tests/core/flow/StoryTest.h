@@ -85,7 +85,8 @@ private:
     void AddLevel(int id, std::string_view fields) {
         Write(fmt::format("Settings/Level{}.yaml", id),
               fmt::format("{{class: LevelSceneSetting, id: {}, {}}}", id, fields));
-        Write(fmt::format("Scenes/{}.yaml", OrvexUtils::GetGameSceneName(id, false)), "objects: {}");
+        Write(fmt::format("Scenes/{}.yaml", OrvexUtils::GetGameSceneName(id, false)),
+              fmt::format("Level: {{id: {}}}\nobjects: {{Rig: {{use: Rooms/Rig}}}}", id));
     }
 };
 
