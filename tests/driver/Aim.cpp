@@ -1,6 +1,7 @@
 #include "driver/Aim.h"
 
-#include "core/pieces/BaseComponent.h"
+#include "core/level/Level.h"
+#include "core/pieces/OpenView.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasInput.h"
 #include "engine/input/PointerTarget.h"
@@ -77,6 +78,13 @@ Objection TryAim(const Object& object, Vec2& aim) {
     return {};
 }
 
+/// False while a press on it would be lost, though it can be hit.
+bool IsListening(const orvex::BaseComponent& piece) {
+    const Object& object = piece.GetObject();
+    const auto* level = object.GetInParents<orvex::Level>();
+    return piece.CanBePressed() && !(object.Get<orvex::OpenView>() && level && level->IsLocked());
+}
+
 /// Tells, from frame to frame, whether the camera that draws an object has come to rest.
 class CameraWatch {
 public:
@@ -113,7 +121,7 @@ Vec2 AimAt(Session& session, const std::string& path) {
         const auto* piece = object.Get<orvex::BaseComponent>();
         if (piece && !watch.IsStill(object)) return "the camera is moving";
         if (Objection objection = TryAim(object, aim)) return objection;
-        return !piece || piece->CanBePressed() ? Objection() : "it takes no press just now";
+        return !piece || IsListening(*piece) ? Objection() : "it takes no press just now";
     });
     return aim;
 }

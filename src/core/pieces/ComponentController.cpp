@@ -1,6 +1,7 @@
 #include "core/pieces/ComponentController.h"
 
-#include "core/pieces/IManageComponents.h"
+#include "core/flow/Game.h"
+#include "core/level/Level.h"
 #include "core/pieces/OpenView.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Class.h"
@@ -63,7 +64,8 @@ void ComponentController::InitializePiece(BaseComponent& piece) const {
 }
 
 float ComponentController::OpenerMoveThreshold() const {
-    return 0;
+    // Only in the room can a press turn into a swipe.
+    return manager.As<Level>() ? Game::Instance()->gameSettings->openViewMoveThreshold : 0;
 }
 
 }  // namespace orvex

@@ -1,5 +1,6 @@
 #include "levels/drag/DragBase.h"
 
+#include "core/level/GameCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
 
@@ -16,7 +17,7 @@ void DragBase::Describe(Class<DragBase>& c) {
 }
 
 Camera* DragBase::GetCamera() {
-    return Camera::Main();
+    return GameCamera::CurrentCamera ? GameCamera::CurrentCamera.Get() : Camera::Main();
 }
 
 void DragBase::Update() {

@@ -157,6 +157,28 @@ TEST_F(LevelTest, AnOpenerIsDeafFromItsBarredCornersAndWhileLocked) {
     EXPECT_EQ(Where(), "DeskView");
 }
 
+TEST_F(LevelTest, APressThatTravelsOpensAViewOnlyFromWithinAnother) {
+    Enter();
+    const auto travel = [&](std::string_view opener, float pixels) {
+        Stroke(PixelOf(opener), {0, pixels});
+        Wait(2);
+    };
+    travel("DeskView/Opener", 21);
+    EXPECT_FALSE(level->IsInView());
+    travel("DeskView/Opener", 19);
+    EXPECT_EQ(level->currentView, &Get<View>("DeskView"));
+    travel("BoxView/Opener", 200);
+    EXPECT_EQ(level->currentView, &Get<View>("BoxView"));
+}
+
+TEST_F(LevelTest, AnOpenerIsOffWhileItsViewIsDisabled) {
+    Enter();
+    for (const bool flag : {false, true}) {
+        Get<View>("DeskView").Enable(flag);
+        EXPECT_EQ(Get<Collider>("DeskView/Opener").IsEnabled(), flag);
+    }
+}
+
 TEST_F(LevelTest, APinchGoesBackOneStepAtATime) {
     Enter();
     level->OpenView(&Get<View>("BoxView"), 0);

@@ -3,7 +3,6 @@
 #include "core/pieces/Fragment.h"
 #include "core/pieces/Item.h"
 #include "core/pieces/ItemTarget.h"
-#include "core/pieces/OpenView.h"
 #include "core/pieces/PuzzleConnector.h"
 #include "core/pieces/Touchable.h"
 #include "engine/physics/Collider.h"
