@@ -18,17 +18,13 @@ constexpr float appearDelay = 0.2f;
 constexpr float lowerTime = 0.6f;
 constexpr float fadeInTime = 0.3f;
 constexpr float fadeOutTime = 0.15f;
-constexpr float turnDegrees = 240;
-
-Vec3 Direction(Vec3 vector) {
-    const float length = glm::length(vector);
-    return length > 0.00001f ? vector / length : Vec3(0);
-}
+/// The most that it turns in one movement.
+constexpr float legDegrees = 180;
 
 /// A curve that bows to one side. It stays where it is on the screen, as the gesture moves the camera.
 auto Arc(Vec3 start, Vec3 end) {
     const Vec3 way = end - start;
-    const Vec3 bow = -0.5f * glm::length(way) * Direction(glm::cross(Direction(way), axis::up));
+    const Vec3 bow = -0.5f * glm::length(way) * Normalized(glm::cross(Normalized(way), axis::up));
     std::array points{start, start + 0.33f * way + bow, start + 0.66f * way + bow, end};
     for (Vec3& point : points) point = WorldToCanvasPosition(point);
     return [points](float t) {
@@ -67,11 +63,11 @@ void TutorialPointer::ActivatePath(const std::vector<Vec3>& targetPath) {
     Begin(Path, along, last);
 }
 
-void TutorialPointer::ActivateTurn(Vec3 start, Vec3 center, Vec3 about) {
+void TutorialPointer::ActivateTurn(Vec3 start, Vec3 center, Vec3 about, float degrees) {
     const auto round = [=](float t) {
-        return WorldToCanvasPosition(center + glm::angleAxis(glm::radians(turnDegrees * t), about) * (start - center));
+        return WorldToCanvasPosition(center + AngleAxis(degrees * t, about) * (start - center));
     };
-    Begin(Rotate, round, 2);
+    Begin(Rotate, round, std::abs(degrees) > legDegrees ? 2 : 1);
 }
 
 void TutorialPointer::Hide() {

@@ -23,8 +23,8 @@ public:
     void Activate(engine::Vec3 start, engine::Vec3 end, PointerType anim);
     /// From one point of the world to the next.
     void ActivatePath(const std::vector<engine::Vec3>& targetPath);
-    /// Turns a wheel: from a point of the world, part of the way round an axis through `center`.
-    void ActivateTurn(engine::Vec3 start, engine::Vec3 center, engine::Vec3 about);
+    /// Turns a lever or a wheel: from a point of the world, round an axis through `center`.
+    void ActivateTurn(engine::Vec3 start, engine::Vec3 center, engine::Vec3 about, float degrees);
     void Hide();
 
     /// `None` while there is no hand.

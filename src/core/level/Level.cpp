@@ -3,6 +3,8 @@
 #include "core/Extensions.h"
 #include "core/flow/Game.h"
 #include "core/flow/Main.h"
+#include "core/guidance/HintManager.h"
+#include "core/inventory/Inventory.h"
 #include "core/level/Cutscene.h"
 #include "core/level/GameCamera.h"
 #include "core/level/PortalBall.h"
@@ -51,6 +53,7 @@ void Level::Assemble(const Value& source) {
     const Object& room = GetObject();
     gameCamera = room.GetInTree<GameCamera>(Hidden::Include);
     if (!gameCamera) source.Fail("a level needs a GameCamera below it");
+    inventory = room.GetInTree<Inventory>(Hidden::Include);
     ball = room.GetInTree<PortalBall>(Hidden::Include);
 
     for (View* view : room.GetAllInTree<View>(Hidden::Include)) views.push_back(view);
@@ -196,7 +199,7 @@ void Level::EnableHudButtons(bool) {}
 
 bool Level::IsLocked() const {
     if (Dialogue::Instance()->isInDialogue) return true;
-    return OrvexPlayable::IsLocked() || currentCutscene;
+    return OrvexPlayable::IsLocked() || (inventory && inventory->IsDragging()) || currentCutscene;
 }
 
 void Level::ActivateComponents(bool flag) {
@@ -213,7 +216,7 @@ void Level::FocusComponent(Ref<BaseComponent> componentInFocus) {
 }
 
 Ref<HintManager> Level::GetHintManager() const {
-    return nullptr;
+    return GetObject().GetInTree<HintManager>();
 }
 
 int Level::GetCollectedBatteries() const {

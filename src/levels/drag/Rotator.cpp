@@ -41,6 +41,14 @@ float Rotator::GetProgressFromAngle(float angle) const {
     return InverseLerp(StartAngle(), EndAngle(), angle);
 }
 
+Vec3 Rotator::Axis() const {
+    return GetObject().Rotation() * axis;
+}
+
+float Rotator::AngleToGo() const {
+    return HasLimits() ? EndAngle() - currentAngle : fullTurn;
+}
+
 void Rotator::SetRotation(float rotation) {
     targetAngle = rotation;
     TurnTo(rotation);

@@ -33,6 +33,10 @@ public:
     bool HasLimits() const { return minAngle != 0 || maxAngle != 0; }
     /// Between the limits, in 0..1.
     float GetProgressFromAngle(float angle) const;
+    /// In the world.
+    engine::Vec3 Axis() const;
+    /// What is left to its end; a whole turn when it has none.
+    float AngleToGo() const;
     /// At once, and raising nothing.
     void SetRotation(float rotation);
 
