@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/Element.h"
+
+namespace orvex {
+
+/// An area that shrinks, and hides its price, when that doesn't apply.
+class RectCollapse : public engine::Element {
+public:
+    static void Describe(engine::Class<RectCollapse>& c);
+
+    /// Also before it is first shown.
+    void Collapse(bool flag);
+
+protected:
+    void Created() override;
+
+private:
+    void UpdateState();
+
+    std::vector<engine::Ref<engine::Object>> costObjects;
+    engine::Vec2 collapsedScale{1};
+    bool collapsed = false;
+
+    engine::Vec2 defaultSize{0};
+    bool inited = false;
+};
+
+}  // namespace orvex
