@@ -2,11 +2,14 @@
 
 #include "core/level/Level.h"
 #include "core/pieces/OpenView.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasInput.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/Windows.h"
 
 namespace driver {
 
@@ -52,8 +55,20 @@ bool PressReaches(const Object& object, Vec2 pixel) {
     return std::ranges::any_of(CollidersAt(pixel), [&](const Collider* hit) { return &hit->GetObject() == &object; });
 }
 
+/// A button that is still appearing, disabled or locked would swallow the press.
+bool IsRefusing(const Object& object) {
+    const Button* button = object.Get<Button>();
+    if (!button) return false;
+    const auto* custom = object.Get<orvex::CustomButton>();
+    if (!button->interactable || (custom && !custom->CanClick())) return true;
+    if (const auto* menu = object.GetInParents<orvex::Menu>()) return !menu->ButtonsEnabled();
+    const auto* windows = object.GetInParents<orvex::Windows>();
+    return windows && !windows->CanBack();
+}
+
 Objection TryAim(const Object& object, Vec2& aim) {
     if (!object.IsShown()) return "it is hidden";
+    if (IsRefusing(object)) return "it takes no input";
     const Bounds outline = Outline(object);
     if (outline.IsEmpty()) return "it has no collider, or no camera draws it";
     const Vec2 low = glm::max(Vec2(outline.min), 0.f);

@@ -9,7 +9,7 @@ namespace driver {
 
 /// The pixel at which a finger would touch the object: near the middle of the area where a press reaches it. Waits a
 /// while for there to be one; fails when the object stays hidden, off screen, covered or too small for a finger.
-/// For a piece it also waits for the camera to come to rest, and for the piece to take presses.
+/// For a piece it also waits for the camera to come to rest, and for a piece or button to take presses.
 engine::Vec2 AimAt(Session& session, const std::string& path);
 
 /// The pixel at which the object's middle is drawn, touchable or not: a place to drag something to.

@@ -39,6 +39,8 @@ Loop::Loop(Window& window) : window(window) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     The<Screen>().size = glm::max(window.Size(), 1);
+    float density = 0;
+    if (SDL_GetDisplayDPI(0, &density, nullptr, nullptr) == 0 && density > 0) The<Screen>().dotsPerInch = density;
 }
 
 int Loop::Run() {

@@ -13,9 +13,6 @@
 namespace engine {
 namespace {
 
-/// How far a press may wander before it is a drag, as a share of the screen's height.
-constexpr float dragThreshold = 0.015f;
-
 template <class T>
 std::vector<T*> Running(const Object& object) {
     std::vector<T*> found = object.GetAll<T>();
@@ -118,7 +115,7 @@ void CanvasInput::Begin() {
 
 void CanvasInput::Move() {
     if (!dragging) {
-        if (glm::distance(press.position, press.start) < dragThreshold * The<Screen>().size.y) return;
+        if (glm::distance(press.position, press.start) < The<Screen>().dragThreshold) return;
         dragging = true;
         if (pressed != dragged) Send(std::exchange(pressed, nullptr), &PressHandler::PointerUp, press);
         Send(dragged, &DragHandler::DragBegan, press);

@@ -11,6 +11,9 @@ struct Screen {
 
     /// Never zero.
     Int2 size{1280, 720};
+    float dotsPerInch = 160;
+    /// How many pixels a press on the interface may wander before it is a drag.
+    int dragThreshold = 12;
 
     float Aspect() const { return static_cast<float>(size.x) / size.y; }
 };

@@ -10,6 +10,10 @@ namespace {
 
 using enum ResolutionManager::RatioType;
 
+/// The drag threshold in pixels, on a screen of the base density.
+constexpr float pixelDragBase = 12;
+constexpr float baseDotsPerInch = 160;
+
 struct Measured {
     Vec2 currentResolution{0};
     ResolutionManager::RatioType screenRatio = Tablet;
@@ -25,6 +29,7 @@ ResolutionManager::RatioType Classify(float ratio) {
 void ResolutionManager::Init() {
     UpdateCurrent();
     ResolutionChanged();
+    The<Screen>().dragThreshold = RoundToInt(pixelDragBase * The<Screen>().dotsPerInch / baseDotsPerInch);
 }
 
 void ResolutionManager::CheckRatio() {

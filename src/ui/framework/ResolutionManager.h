@@ -18,6 +18,7 @@ public:
     /// On every change of size, even when the class stays the same.
     static inline engine::Event<> OnResolutionChanged;
 
+    /// Also suits the drag threshold to the density of the screen.
     static void Init();
     /// For every frame.
     static void CheckRatio();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/flow/Game.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
@@ -81,6 +82,12 @@ void UIManager::Init() {
     }
 
     Transition::OnTransition.Add(this, &UIManager::OnTransition);
+    Game::OnLevelStateEvent.Add(this, [this](Game::LevelState state, const Ref<Level>&) {
+        if (state == Game::LevelState::Loaded) OnLevelLoaded();
+    });
+    Puzzles::OnPuzzleEvent.Add(this, [this](Puzzles::PuzzleEvent event, Puzzle& puzzle) {
+        if (event == Puzzles::PuzzleEvent::Complete) OnPuzzleComplete(puzzle);
+    });
     Windows::OnWindowOpened.Add(this, &UIManager::OnWindowOpened);
 }
 
@@ -169,6 +176,16 @@ void UIManager::OnTransition(Transition::TransitionState state, Transition::Tran
         SetMenuType(type == PuzzleEnter ? PUZZLE : BONUS_GAME);
         MenuLoaded();
     }
+}
+
+void UIManager::OnLevelLoaded() {
+    for (Menu* menu : FindAll<Menu>(Hidden::Include)) {
+        if (menu->screen != LEVEL) continue;
+        menus[LEVEL] = menu;
+        menu->Init(this);
+    }
+    SetMenuType(LEVEL);
+    MenuLoaded();
 }
 
 void UIManager::OnWindowOpened(WindowType type, bool opened) {

@@ -24,6 +24,7 @@ namespace orvex {
 
 class Dialogue;
 class InfoBox;
+class Puzzle;
 class Windows;
 
 /// Owns the screens, of which one is current, and the bars and notices that lie over them. It answers the back key, and
@@ -70,6 +71,8 @@ public:
     void GoBack() override;
     /// The same, but not during a transition or while locked.
     void HandleBackButton();
+    /// Closes the puzzle and returns to the screen that opened it.
+    void DisconnectPuzzle(bool complete);
 
     // The lock
 
@@ -92,6 +95,9 @@ public:
     void ShowNoInternet();
     void HideNoInternet();
     void UpdateExclamations() { OnExclamationUpdate.Raise(); }
+
+    /// Opens the next promotion of the rotation, if one is due.
+    void ShowGamePromo();
 
     /// Sends a handful flying to its counter, from a world position on the canvas, and locks for that long.
     void ShowCurrencyCollect(engine::Vec3 startPosition, CurrencyType currencyType);
@@ -127,7 +133,10 @@ private:
     WindowType RoomWindow() const;
     void OnTransition(Transition::TransitionState state, Transition::TransitionType type);
     void OnWindowOpened(WindowType type, bool opened);
+    void OnLevelLoaded();
+    void OnPuzzleComplete(const Puzzle& puzzle);
     void LeaveScreen();
+    void LeaveChapterMap();
 
     engine::Ref<Menu> navigationMenu;
     engine::Ref<Menu> topMenu;

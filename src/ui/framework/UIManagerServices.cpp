@@ -1,11 +1,16 @@
 #include <fmt/core.h>
 
+#include "core/LocalTime.h"
+#include "core/flow/Game.h"
+#include "core/save/Model.h"
 #include "core/services/Sounds.h"
 #include "core/settings/Language.h"
+#include "core/settings/RemoteConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/Texture.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 #include "ui/widgets/InfoBox.h"
 
 namespace orvex {
@@ -16,6 +21,18 @@ namespace {
 
 constexpr float timeUpSeconds = 5;
 constexpr float currencyFlightSeconds = 1;
+
+// The kinds of promotion, as the remote order names them.
+constexpr int promoMoreGamesId = 2;
+constexpr int promoAlternativeId = 3;
+constexpr int promoArcadeId = 4;
+
+/// `NONE` for a kind that cannot be shown.
+WindowType PromoWindow(int kind, bool alternativeAllowed) {
+    if (kind == promoMoreGamesId) return WindowType::MORE_GAMES;
+    if (kind == promoAlternativeId && alternativeAllowed) return WindowType::ALTERNATIVE_LEVEL_PROMO;
+    return kind == promoArcadeId ? WindowType::ARCADE_PROMO : WindowType::NONE;
+}
 
 /// The first word, and the two after it.
 std::array<std::string, 2> SplitInTwoLines(const std::string& text) {
@@ -59,6 +76,27 @@ void UIManager::ShowNoInternet() {
 
 void UIManager::HideNoInternet() {
     noInternet->ResetEffect();
+}
+
+void UIManager::ShowGamePromo() {
+    const Game& game = *Game::Instance();
+    if (!game.CanShowPromo()) return;
+    const bool alternativeAllowed =
+        currentMenuType != UIMenuType::LEVEL_SELECT && game.GetFirstLockedAlternativeLevel() >= 0;
+    const std::vector<int>& order = RemoteConfig::Instance()->gamePromoOrder;
+    const int count = static_cast<int>(order.size());
+    const int last = Model::GetData(Model::LAST_SHOWN_PROMO);
+    const int start = last >= 0 && last < count ? last + 1 : 0;
+
+    // The last that qualifies wins, so the rotation runs backwards through the order.
+    int chosen = -1;
+    for (int step = 0; step < count - 1; ++step) {
+        const int position = (start + step) % count;
+        if (PromoWindow(order[position], alternativeAllowed) != WindowType::NONE) chosen = position;
+    }
+    if (chosen >= 0) windows->OpenWindow(PromoWindow(order[chosen], alternativeAllowed));
+    Model::SetData(Model::LAST_SHOWN_PROMO, chosen, false);
+    Model::SetData(Model::LAST_PROMO_TIME, LocalNow(), true);
 }
 
 void UIManager::ShowCurrencyCollect(Vec3 startPosition, CurrencyType currencyType) {

@@ -150,6 +150,19 @@ void Windows::GoBack() {
     CloseWindow(false);
 }
 
+void Windows::OpenConfirmationWindow(IConfirmationListener* listener, int id, std::string title) {
+    confirmationListener = listener;
+    promptId = id;
+    prompt = std::move(title);
+    OpenWindow(CONFIRM);
+}
+
+void Windows::Answer(void (IConfirmationListener::*answer)(int)) {
+    // Both are cleared first, as the answer may lead to another question.
+    const int id = std::exchange(promptId, -1);
+    if (const auto listener = std::exchange(confirmationListener, nullptr)) (*listener.*answer)(id);
+}
+
 void Windows::ActivateBackground(bool flag, bool canClose) {
     FadeBackground(flag);
     canBack = flag && canClose;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "core/MonoSingleton.h"
 #include "ui/framework/Window.h"
@@ -10,6 +11,15 @@ class Image;
 }
 
 namespace orvex {
+
+/// Whoever asks the player a question through the confirmation window.
+class IConfirmationListener {
+public:
+    virtual ~IConfirmationListener() = default;
+
+    virtual void OnConfirm(int id) = 0;
+    virtual void OnDeny(int id) = 0;
+};
 
 /// The layer of pop-up windows, with the dimmer behind them and the close button that they share. One window is
 /// current; another can open above it or in its place, and going back returns one step.
@@ -43,6 +53,13 @@ public:
         return GetObject().template GetInTree<T>(engine::Hidden::Include);
     }
 
+    /// The answer goes to the listener, with its `id` for the question.
+    void OpenConfirmationWindow(IConfirmationListener* listener, int id, std::string title);
+    /// These three are for the confirmation window. A question is answered only once.
+    const std::string& Prompt() const { return prompt; }
+    void Confirm() { Answer(&IConfirmationListener::OnConfirm); }
+    void Deny() { Answer(&IConfirmationListener::OnDeny); }
+
     void ChildOpened(Menu& menu) override;
     void ChildClosed(Menu& menu) override;
     bool Locked() const override { return parent && parent->Locked(); }
@@ -61,6 +78,7 @@ private:
     void ActivateBackground(bool flag, bool canClose);
     void FadeBackground(bool flag);
     UIBaseEffect& CloseButtonEffect() const;
+    void Answer(void (IConfirmationListener::*answer)(int));
 
     engine::Ref<engine::Image> background;
     engine::Ref<engine::Button> closeButton;
@@ -77,6 +95,10 @@ private:
     bool backgroundActive = false;
     bool closeButtonShown = false;
     bool canBack = false;
+
+    engine::Ref<IConfirmationListener> confirmationListener;
+    int promptId = -1;
+    std::string prompt;
 };
 
 }  // namespace orvex
