@@ -93,12 +93,14 @@ bool CustomButton::CanClick() const {
 void CustomButton::PointerDown(const Press&) {
     if (!CanClick()) return;
     PlayClickSound(SoundEventType::PointerDown);
+    pressed = true;
     Scale(pressedScale);
 }
 
 void CustomButton::PointerUp(const Press&) {
-    if (!CanClick()) return;
-    PlayClickSound(SoundEventType::PointerUp);
+    if (CanClick()) PlayClickSound(SoundEventType::PointerUp);
+    // It springs back even when it was locked under the finger.
+    if (!std::exchange(pressed, false)) return;
     Scale(1);
     if (focused) FocusIn(pressSeconds);
 }
@@ -144,7 +146,7 @@ Tween CustomButton::ScaleContent(float target, float seconds) const {
 
 void CustomButton::Disabled() {
     if (!inited) return;
-    focused = false;
+    focused = pressed = false;
     scaleTween.Cancel();
     focusTween.Cancel();
     if (content) content->SetLocalScale(defaultScale);

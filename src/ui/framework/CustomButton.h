@@ -79,6 +79,7 @@ private:
     engine::Ref<Menu> menu;
     engine::Vec3 defaultScale{1};
     bool inited = false;
+    bool pressed = false;
     bool focused = false;
     engine::Tween scaleTween;
     engine::Tween focusTween;

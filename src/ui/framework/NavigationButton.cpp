@@ -34,7 +34,8 @@ void NavigationButton::Select(bool flag) {
     if (visuals) visuals->Selected(flag);
     if (selectedStar) {
         CancelTweens(*selectedStar);
-        if (flag) Animate(*this, *selectedStar).LocalTurn(axis::forward, starTurn, starSeconds).Ease(TweenEase::easeOutQuad);
+        if (flag)
+            Animate(*this, *selectedStar).LocalTurn(axis::forward, starTurn, starSeconds).Ease(TweenEase::easeOutQuad);
     }
 
     const float target = flag ? 1 : 0;

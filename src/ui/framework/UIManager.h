@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/MonoSingleton.h"
 #include "core/flow/Transition.h"
@@ -98,6 +99,8 @@ public:
 
     /// Opens the next promotion of the rotation, if one is due.
     void ShowGamePromo();
+    /// The position in `order` that follows `last` in the rotation, which runs backwards; -1 when none can be shown.
+    static int NextPromo(const std::vector<int>& order, int last, bool alternativeAllowed);
 
     /// Sends a handful flying to its counter, from a world position on the canvas, and locks for that long.
     void ShowCurrencyCollect(engine::Vec3 startPosition, CurrencyType currencyType);

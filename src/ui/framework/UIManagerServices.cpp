@@ -84,19 +84,21 @@ void UIManager::ShowGamePromo() {
     const bool alternativeAllowed =
         currentMenuType != UIMenuType::LEVEL_SELECT && game.GetFirstLockedAlternativeLevel() >= 0;
     const std::vector<int>& order = RemoteConfig::Instance()->gamePromoOrder;
-    const int count = static_cast<int>(order.size());
-    const int last = Model::GetData(Model::LAST_SHOWN_PROMO);
-    const int start = last >= 0 && last < count ? last + 1 : 0;
+    const int chosen = NextPromo(order, Model::GetData(Model::LAST_SHOWN_PROMO), alternativeAllowed);
+    if (chosen >= 0) windows->OpenWindow(PromoWindow(order[chosen], alternativeAllowed));
+    Model::SetData(Model::LAST_SHOWN_PROMO, chosen, false);
+    Model::SetData(Model::LAST_PROMO_TIME, LocalNow(), true);
+}
 
-    // The last that qualifies wins, so the rotation runs backwards through the order.
+int UIManager::NextPromo(const std::vector<int>& order, int last, bool alternativeAllowed) {
+    const int count = static_cast<int>(order.size());
+    const int start = last >= 0 && last < count ? last + 1 : 0;
     int chosen = -1;
     for (int step = 0; step < count - 1; ++step) {
         const int position = (start + step) % count;
         if (PromoWindow(order[position], alternativeAllowed) != WindowType::NONE) chosen = position;
     }
-    if (chosen >= 0) windows->OpenWindow(PromoWindow(order[chosen], alternativeAllowed));
-    Model::SetData(Model::LAST_SHOWN_PROMO, chosen, false);
-    Model::SetData(Model::LAST_PROMO_TIME, LocalNow(), true);
+    return chosen;
 }
 
 void UIManager::ShowCurrencyCollect(Vec3 startPosition, CurrencyType currencyType) {
