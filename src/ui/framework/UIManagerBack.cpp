@@ -1,6 +1,7 @@
 #include "core/flow/Game.h"
 #include "core/settings/Language.h"
 #include "engine/input/Input.h"
+#include "ui/dialogue/Dialogue.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 
@@ -53,7 +54,7 @@ void UIManager::LeaveScreen() {
         case SHOP_ROOM:
         case QUESTS_ROOM: return GotoMenu(MAIN_MENU, true);
         case LEVEL:
-            if (!game.LevelGoBack()) windows->OpenWindow(WindowType::OPTIONS);
+            if (!game.LevelGoBack() && !dialogue->isInDialogue) windows->OpenWindow(WindowType::OPTIONS);
             return;
         case PUZZLE:
             if (menus[PUZZLE] && menus[PUZZLE]->ButtonsEnabled()) DisconnectPuzzle(false);
