@@ -67,7 +67,9 @@ Session::Session(const Options& options)
     if (options.dataDir.empty()) this->options.dataDir = scratch.Path();
     platform::UseDesktopServices(services, {this->options.dataDir, options.remoteConfig});
     // A walkthrough neither depends on this machine's language nor opens its browser.
-    services.device = std::make_unique<support::FakeDevice>();
+    auto device = std::make_unique<support::FakeDevice>();
+    device->language = options.language;
+    services.device = std::move(device);
     services.AnswerInWorld();
 
     std::vector<std::filesystem::path> folders = Assets::ProgramFolders();

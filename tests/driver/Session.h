@@ -30,6 +30,8 @@ struct Options : launch::Options {
     int fps = 60;
     /// The local date and time at the start.
     std::string now = "2030-01-10 12:00:00";
+    /// The device's, which a new player starts in.
+    std::string language = "English";
 };
 
 /// The real game with no window, on a fixed step. It draws only for a picture.
