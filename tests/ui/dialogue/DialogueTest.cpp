@@ -1,5 +1,6 @@
 #include "core/settings/GameSettings.h"
 #include "core/settings/Language.h"
+#include "core/settings/TextTable.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Text.h"
@@ -184,6 +185,19 @@ TEST_F(DialogueTest, OneThatFollowsAtOnceKeepsItsPortraits) {
     Begin(both);
     EXPECT_THAT(Find("RightSlot").Children(), testing::SizeIs(1));
     EXPECT_EQ(Line(), "Have you seen my spanner?");
+}
+
+TEST_F(DialogueTest, EveryLineOfTheGameFitsItsBubble) {
+    Begin(both);
+    Text& line = *Find("Right/Line").Get<Text>();
+    for (const char* language : {"English", "Spanish"}) {
+        const Asset<TextTable> table = The<Assets>().Load<TextTable>(language);
+        for (const std::string& key : table->Keys()) {
+            if (!key.starts_with("dialogue")) continue;
+            line.text = *table->Find(key);
+            EXPECT_LE(line.Layout().bounds.Size().y, line.Box().Size().y + 1) << language << ": " << key;
+        }
+    }
 }
 
 }  // namespace
