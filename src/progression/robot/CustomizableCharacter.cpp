@@ -14,6 +14,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Class.h"
 #include "progression/robot/CustomizablePart.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/ScreenSpaceRotator.h"
 
 namespace orvex {
 
@@ -51,11 +53,14 @@ void CustomizableCharacter::Describe(Class<CustomizableCharacter>& c) {
         .Field("customizableHead", &CustomizableCharacter::customizableHead)
         .Field("customizableUpperBody", &CustomizableCharacter::customizableUpperBody)
         .Field("customizableLowerBody", &CustomizableCharacter::customizableLowerBody)
+        .Field("characterRotator", &CustomizableCharacter::characterRotator)
         .Field("selectedEffect", &CustomizableCharacter::selectedEffect)
         .Field("characterConfirmSound", &CustomizableCharacter::characterConfirmSound);
 }
 
 void CustomizableCharacter::Init() {
+    UIManager::OnMenuChange.Add(this, &CustomizableCharacter::OnMenuChange);
+    TouchControls::OnTouch.Add(this, &CustomizableCharacter::OnTouch);
     if (Model::GetData(Model::FIRST_RUN)) {
         SetCharacterPreset(0, false);
         Model::SetData(Model::CHARACTER_STATE, look, false);
@@ -173,6 +178,7 @@ void CustomizableCharacter::Save() {
     CacheState();
     OnCharacterSaved.Raise(changed);
 
+    characterRotator->SetTarget(0);
     characterAnimator->SetTrigger(savedAnimationTriggerId);
     if (selectedEffect) selectedEffect->Play();
     Sounds::Instance()->PlaySound(characterConfirmSound);
@@ -186,6 +192,15 @@ void CustomizableCharacter::ClearCache() {
         // Revert starts no loads, so the saved look's parts stay too.
         return id != look.*meshId && id != cachedLook.*meshId;
     });
+}
+
+void CustomizableCharacter::OnMenuChange(UIMenuType menu, UIMenuType) {
+    characterRotator->Enable(menu == UIMenuType::CHARACTER);
+    characterRotator->SetTarget(0);
+}
+
+void CustomizableCharacter::OnTouch(TouchControls::TouchType type, const TouchControls::TouchData& data) {
+    if (type == TouchControls::TouchType::Swipe) characterRotator->OnDelta(std::get<Vec2>(data).x);
 }
 
 int CustomizableCharacter::GetMeshId(BodyPart bodyPart) const {

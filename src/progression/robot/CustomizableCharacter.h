@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "core/MonoSingleton.h"
+#include "core/level/TouchControls.h"
 #include "core/save/SaveRecords.h"
 #include "core/services/Sound.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Event.h"
 #include "progression/robot/PartInstance.h"
+#include "ui/framework/UIMenuType.h"
 
 namespace engine {
 class Animator;
@@ -19,6 +21,7 @@ namespace orvex {
 
 struct CharacterSettings;
 class CustomizablePart;
+class ScreenSpaceRotator;
 
 /// The player's robot in the hub, and the keeper of its look: three parts and two colours.
 ///
@@ -81,12 +84,15 @@ private:
     void CheckLoaded();
     void UpdateCharacterState(bool saveState);
     void CacheState() { cachedLook = look; }
+    void OnMenuChange(UIMenuType menu, UIMenuType oldMenu);
+    void OnTouch(TouchControls::TouchType type, const TouchControls::TouchData& data);
 
     engine::Asset<CharacterSettings> characterSettings;
     engine::Ref<engine::Animator> characterAnimator;
     engine::Ref<CustomizablePart> customizableHead;
     engine::Ref<CustomizablePart> customizableUpperBody;
     engine::Ref<CustomizablePart> customizableLowerBody;
+    engine::Ref<ScreenSpaceRotator> characterRotator;
     engine::Ref<engine::ParticleEffect> selectedEffect;
     Sound characterConfirmSound;
 

@@ -11,6 +11,7 @@
 #include "progression/robot/CustomizableCharacter.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "ui/framework/UIManager.h"
 
 namespace orvex {
 namespace {
@@ -175,6 +176,19 @@ TEST_F(RobotTest, RandomLooksUseEveryOwnedPartAndNoOther) {
     EXPECT_THAT(heads, ElementsAre(0, 7));
     EXPECT_THAT(bodies, ElementsAre(0));
     EXPECT_EQ(colors.size(), settings->colors.size());
+}
+
+TEST_F(RobotTest, SwipesTurnItOnlyOnTheCharacterScreen) {
+    Start();
+    const auto angleAfterSwipe = [&](UIMenuType screen) {
+        UIManager::OnMenuChange.Raise(screen, UIMenuType::NONE);
+        TouchControls::OnTouch.Raise(TouchControls::TouchType::Swipe, Vec2(200, 0));
+        TouchControls::OnTouch.Raise(TouchControls::TouchType::Pinch, 2.f);
+        Wait(2);
+        return DeltaAngle(0, Named(robot->GetObject(), "Rig").Euler().y);
+    };
+    EXPECT_LT(angleAfterSwipe(UIMenuType::CHARACTER), -20);
+    EXPECT_NEAR(angleAfterSwipe(UIMenuType::MAIN_MENU), 0, 0.1f);
 }
 
 TEST_F(RobotTest, AHiddenCopyCatchesUpWhenShownAndMovesItsNewParts) {
