@@ -3,6 +3,8 @@
 #include "core/flow/Game.h"
 #include "engine/base/Names.h"
 #include "engine/canvas/Image.h"
+#include "engine/particles/ParticleAttractor.h"
+#include "engine/render/Png.h"
 #include "support/LogCapture.h"
 #include "ui/CanvasTest.h"
 #include "ui/framework/UIManager.h"
@@ -247,6 +249,35 @@ TEST_F(UIManagerTest, NoticesComeAndGo) {
     ui->infoBox->Hide();
     Wait(4.5f);
     for (const char* notice : {"TimeUp", "NoInternet", "InfoBox"}) EXPECT_FALSE(Find(notice).IsShown()) << notice;
+}
+
+TEST_F(UIManagerTest, CollectedCurrencyReachesItsCounterBeforeTheLockEnds) {
+    Load("{Canvas: {}, objects: {Counter: {rect: {size: 10}, ParticleAttractor: {name: Tokens}}}}");
+    int arrivals = 0;
+    On<ParticleAttractor>("Scene0/Counter").OnArrival.Add(this, [&] { ++arrivals; });
+    ui->ShowCurrencyCollect({200, 200, 0}, CurrencyType::ArcadeToken);
+    Wait(0.95f);
+    EXPECT_TRUE(ui->Locked());
+    EXPECT_GT(arrivals, 0);
+    Wait(0.1f);
+    EXPECT_FALSE(ui->Locked());
+}
+
+TEST_F(UIManagerTest, OnlyTheLatestFragmentThumbnailIsAnnounced) {
+    for (const int width : {1, 2}) {
+        const std::string address = fmt::format("UI/Thumbnails/Fragments/test{}.png", width);
+        Write(address, "");
+        SavePng(Bitmap(Int2(width, 1)), The<Assets>().Need(address).path);
+    }
+    std::vector<int> widths;
+    UIManager::OnFragmentTextureLoaded.Add(
+        this, [&](const Asset<Texture>& texture) { widths.push_back(texture ? texture->Size().x : 0); });
+    ui->LoadFragmentTexture("test1");
+    ui->LoadFragmentTexture("test2");
+    Step(2);
+    ui->LoadFragmentTexture("");
+    ui->LoadFragmentTexture("test2");
+    EXPECT_THAT(widths, ElementsAre(0, 0, 2, 2));
 }
 
 TEST_F(UIManagerTest, ARewardAlwaysHasTwoLines) {
