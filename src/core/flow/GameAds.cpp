@@ -7,6 +7,7 @@
 #include "engine/base/Names.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
+#include "ui/windows/HelpWindow.h"
 
 namespace orvex {
 
@@ -89,9 +90,8 @@ void Game::PayAdReward(AdType adType) {
 }
 
 void Game::RewardedAdLoadFailed() {
-    // The reward comes when the window closes, so without one the player would wait for ever.
-    if (!Windows::Instance()->HasWindow(WindowType::MORE_GAMES)) return Ads::ReplacementRewardedAdComplete();
     showingReplacementAd = true;
+    Windows::Instance()->Find<HelpWindow>()->HideCounter();
     Windows::Instance()->OpenWindow(WindowType::MORE_GAMES);
     UIManager::Instance()->Lock(false);
     UIManager::Instance()->Lock(true, true, replacementViewingTime);

@@ -12,7 +12,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Names.h"
 #include "engine/base/Random.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
+#include "ui/hud/LevelCompleteMenu.h"
 
 namespace orvex {
 
@@ -104,6 +106,10 @@ void Game::ResetBonusChest() {
     Model::SetData(Model::BONUS_CHEST, HoursFromNow(RemoteConfig::Instance()->chestInterval), true);
 }
 
-void Game::RewardMultiplierBatteries() {}
+void Game::RewardMultiplierBatteries() {
+    const auto* screen = UIManager::Instance()->GetObject().GetInTree<LevelCompleteMenu>(Hidden::Include);
+    // They were paid once when they were collected.
+    InGameCurrency::AddCurrency(CurrencyType::Battery, collectedLevelBatteries * (screen->Result() - 1), false, true);
+}
 
 }  // namespace orvex

@@ -22,6 +22,9 @@
 #include "engine/scene/Class.h"
 #include "ui/dialogue/Dialogue.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/Collector.h"
+#include "ui/hud/LevelCharacter.h"
+#include "ui/hud/LevelUI.h"
 
 namespace orvex {
 
@@ -30,6 +33,7 @@ using namespace engine;
 namespace {
 
 constexpr float openingDialogueDelay = 1;
+constexpr float hudDelay = 0.5f;
 
 }  // namespace
 
@@ -54,6 +58,7 @@ void Level::Assemble(const Value& source) {
     gameCamera = room.GetInTree<GameCamera>(Hidden::Include);
     if (!gameCamera) source.Fail("a level needs a GameCamera below it");
     inventory = room.GetInTree<Inventory>(Hidden::Include);
+    levelUi = room.GetInTree<LevelUI>(Hidden::Include);
     ball = room.GetInTree<PortalBall>(Hidden::Include);
 
     for (View* view : room.GetAllInTree<View>(Hidden::Include)) views.push_back(view);
@@ -97,6 +102,10 @@ void Level::Init() {
     for (LogicObject* mechanism : FindAll<LogicObject>(Hidden::Include)) mechanism->Init();
     for (const Ref<View>& view : views) view->Init();
     for (const Ref<Cutscene>& cutscene : cutscenes) cutscene->Init();
+    if (levelUi) {
+        levelUi->SetLevel(this);
+        levelUi->Activate(false, 0);
+    }
     SetupLevelEvents();
     SutupGlobalEvents();
     for (const Ref<View>& view : views) {
@@ -169,6 +178,7 @@ void Level::StartDialogue(IntArgument dialogueId) {
 void Level::OnDialogueStarted() {
     EnableInput(false);
     ActivateComponents(false);
+    if (levelUi) levelUi->Activate(false, 0);
 }
 
 void Level::OnDialogueFinished(int) {
@@ -178,6 +188,10 @@ void Level::OnDialogueFinished(int) {
 void Level::Ready() {
     EnableInput(true);
     if (state == LevelLocation::Orbit) ActivateComponents(true);
+    if (!levelUi) return;
+    levelUi->Activate(true, hudDelay);
+    levelUi->character->ShowSmallRobot();
+    if (std::exchange(levelEntry, false) && id != Game::tutorialLevelId) levelUi->character->LevelEntry();
 }
 
 void Level::Lock(FloatArgument time) {
@@ -195,7 +209,9 @@ void Level::EnableInput(bool flag) {
     ActivateViewComponents(flag);
 }
 
-void Level::EnableHudButtons(bool) {}
+void Level::EnableHudButtons(bool flag) {
+    if (levelUi) levelUi->EnableButtons(flag);
+}
 
 bool Level::IsLocked() const {
     if (Dialogue::Instance()->isInDialogue) return true;
@@ -220,7 +236,7 @@ Ref<HintManager> Level::GetHintManager() const {
 }
 
 int Level::GetCollectedBatteries() const {
-    return 0;
+    return levelUi ? levelUi->collector->collectedBatteries : 0;
 }
 
 Asset<LevelSceneSetting> Level::Setting() const {

@@ -17,6 +17,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/Collector.h"
+#include "ui/hud/LevelCharacter.h"
+#include "ui/hud/LevelUI.h"
 
 namespace orvex {
 
@@ -80,6 +83,7 @@ void Level::SetupFragment() {
         AddRule(*fragment, ActionEventType::PointerUp, "CollectFragment", {.objectArgument = fragment});
     }
     UIManager::Instance()->LoadFragmentTexture(setting->fragmentId);
+    if (levelUi) levelUi->SetFragmentData(fragment->textId.id, fragment->isBase, collected);
 }
 
 void Level::CollectFragment(Ref<Fragment> fragment) {
@@ -90,6 +94,9 @@ void Level::CollectFragment(Ref<Fragment> fragment) {
         collected.push_back({.id = Setting()->fragmentId, .levelId = id});
         Model::SetData(Model::COLLECTED_FRAGMENTS, std::move(collected), true);
     }
+    if (!levelUi) return;
+    levelUi->SetFragmentData(fragment->textId.id, fragment->isBase, true);
+    levelUi->collector->CollectFragment(fragment);
 }
 
 void Level::SetupPuzzles() {
@@ -110,6 +117,7 @@ void Level::ConnectPuzzle(int connectorId) {
         return log::Error("Level {} has no puzzle {}", id, connectorId);
     }
     Lock(0);
+    if (levelUi) levelUi->ConnectToPuzzle();
     const bool unloadPrevious = connectorId != currentConnectorId;
     Game::Instance()->OpenPuzzle(setting->GetPuzzle(connectorId), Puzzle::PuzzleLoadType::Level, colors::white,
                                  unloadPrevious, puzzleFadeTime, puzzleFadeDelay);
@@ -127,8 +135,9 @@ void Level::PuzzleComplete() {
     currentConnectorId = -1;
 }
 
-void Level::DisconnectPuzzle(bool) {
+void Level::DisconnectPuzzle(bool complete) {
     Lock(puzzleExitLock);
+    if (levelUi) levelUi->DisconnectFromPuzzle(complete);
     // A terminal in the room itself has no view to come back to.
     SetLocation(currentView ? LevelLocation::View : LevelLocation::Orbit);
     GameCamera::CurrentCamera = currentView ? currentView->currentCamera : gameCamera->mainCamera;
@@ -143,6 +152,7 @@ void Level::SetupPortal() {
 
 void Level::PortalOpen() {
     Shake(portalShakePower, portalShakeTime);
+    if (levelUi) levelUi->character->PortalOpen();
 }
 
 void Level::FinishLevel() {

@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "platform/Services.h"
+#include "ui/hud/LevelUI.h"
 
 namespace orvex {
 
@@ -98,6 +99,7 @@ void Level::StartCutscene(Ref<Cutscene> cutscene, FloatArgument cutsceneDelay) {
     CloseView();
     CancelCall("OnCutsceneStart");
     if (currentCutscene) currentCutscene->Interrupt();
+    if (levelUi) levelUi->StopHelpTimer();
     EnableHudButtons(false);
     currentCutscene = cutscene;
     if (cutsceneDelay <= 0) return OnCutsceneStart();
@@ -121,6 +123,7 @@ void Level::OnCutsceneEnd() {
     if (view) OpenView(view, 1);
     currentCutscene = nullptr;
     EnableHudButtons(true);
+    if (levelUi) levelUi->ResetHelpTimer();
 
     // Any other object holds the last shot, for the scene's rules to go on from.
     const bool leadsNowhere = !target || next || (view && !view->isOpen);

@@ -10,6 +10,7 @@
 #include "engine/scene/Class.h"
 #include "platform/Reply.h"
 #include "platform/Services.h"
+#include "ui/framework/Windows.h"
 
 namespace orvex {
 namespace {
@@ -203,6 +204,7 @@ engine::Coroutine RemoteConfig::LoadPromoImage() {
     } else {
         promoTexture = engine::The<engine::Assets>().Load<engine::Texture>(packagedPromo);
     }
+    if (const auto windows = Windows::Instance()) windows->PromoLoaded(promoTexture);
 }
 
 }  // namespace orvex

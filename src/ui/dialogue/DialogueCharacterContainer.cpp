@@ -1,5 +1,7 @@
 #include "ui/dialogue/DialogueCharacterContainer.h"
 
+#include "core/flow/Game.h"
+#include "core/level/Level.h"
 #include "core/services/Sounds.h"
 #include "core/settings/DialogueSettings.h"
 #include "engine/assets/Assets.h"
@@ -10,6 +12,8 @@
 #include "ui/dialogue/Portrait.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/UIModel.h"
+#include "ui/hud/LevelCharacter.h"
+#include "ui/hud/LevelUI.h"
 
 namespace orvex {
 
@@ -69,6 +73,8 @@ void DialogueCharacterContainer::OnResolutionChanged() {
 
 void DialogueCharacterContainer::ShowCharacters(const DialogueCharacter* right, const DialogueCharacter* left,
                                                 float delay, bool isOnRadio) {
+    const Ref<Game> game = Game::Instance();
+    if (game && game->level && game->level->levelUi) game->level->levelUi->character->HideSmallRobot();
     // The last dialogue's speakers may still be on their way out.
     CharactersHidden();
     PlaceSlot(*rightCharacter, 1, 0);

@@ -54,6 +54,7 @@ public:
     /// interface lacks is logged, and completes with nothing open.
     void GotoMenu(UIMenuType menu, bool instant);
     UIMenuType CurrentMenuType() const { return currentMenuType; }
+    bool HasMenu(UIMenuType type) const { return menus.contains(type) && menus.at(type); }
     UIMenuType OldMenuType() const { return oldMenuType; }
     /// The screen that is current, or else the last one that was.
     engine::Ref<Menu> CurrentMenu() const { return currentMenu; }

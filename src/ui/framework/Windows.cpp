@@ -9,6 +9,7 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/windows/MoreGamesWindow.h"
 
 namespace orvex {
 
@@ -161,6 +162,10 @@ void Windows::Answer(void (IConfirmationListener::*answer)(int)) {
     // Both are cleared first, as the answer may lead to another question.
     const int id = std::exchange(promptId, -1);
     if (const auto listener = std::exchange(confirmationListener, nullptr)) (*listener.*answer)(id);
+}
+
+void Windows::PromoLoaded(Asset<Texture> promoTexture) {
+    if (auto* moreGames = Find<MoreGamesWindow>()) moreGames->SetPromo(std::move(promoTexture));
 }
 
 void Windows::ActivateBackground(bool flag, bool canClose) {

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/MonoSingleton.h"
+#include "engine/assets/Asset.h"
 #include "ui/framework/Window.h"
 
 namespace engine {
 class Image;
-}
+class Texture;
+}  // namespace engine
 
 namespace orvex {
 
@@ -47,6 +49,10 @@ public:
 
     WindowType CurrentWindowType() const { return currentWindowType; }
     bool HasWindow(WindowType type) const { return windows.contains(type); }
+    /// The one that going back returns to.
+    WindowType OldWindowType() const { return oldWindowType; }
+    /// Hands the promotion's picture to the windows that show it.
+    void PromoLoaded(engine::Asset<engine::Texture> promoTexture);
     /// Null when the interface has no window of that class.
     template <class T>
     T* Find() const {

@@ -14,6 +14,9 @@ public:
     /// Also before it is first shown.
     void Collapse(bool flag);
 
+    /// Counts from the next `Collapse`.
+    engine::Vec2 collapsedScale{1};
+
 protected:
     void Created() override;
 
@@ -21,7 +24,6 @@ private:
     void UpdateState();
 
     std::vector<engine::Ref<engine::Object>> costObjects;
-    engine::Vec2 collapsedScale{1};
     bool collapsed = false;
 
     engine::Vec2 defaultSize{0};

@@ -155,8 +155,6 @@ const AdPath interstitialPaths[] = {
 INSTANTIATE_TEST_SUITE_P(Ad, InterstitialPathTest, ValuesIn(interstitialPaths), NameOf);
 
 TEST_F(AdsTest, AnAdThatCannotLoadIsPaidForLookingAtTheMoreGamesWindow) {
-    const std::string main = platform::DiskFolder(support::TestsPath("../Assets/Scenes")).Read("Main.yaml");
-    Write("Scenes/Main.yaml", main + "  MoreGames: {use: Interface/Window, under: Stack, with: {type: MORE_GAMES}}");
     StartInHub();
     UIManager& ui = *UIManager::Instance();
     TheGame().ShowRewardedAd(AdType::RewardedShop);
@@ -173,16 +171,8 @@ TEST_F(AdsTest, AnAdThatCannotLoadIsPaidForLookingAtTheMoreGamesWindow) {
         EXPECT_THAT(outcomes, ElementsAre(true));
         EXPECT_EQ(BatteriesEarned(), 10);
         ui.windows->OpenWindow(WindowType::MORE_GAMES);
-        Wait(1);
+        Wait(3.1f);
     }
-}
-
-TEST_F(AdsTest, WithNoWindowToStandInForItAnAdThatCannotLoadIsPaidAtOnce) {
-    StartInHub();
-    TheGame().ShowRewardedAd(AdType::RewardedShop);
-    Play({{LoadFailed}});
-    ExpectGameGoesOn();
-    EXPECT_EQ(BatteriesEarned(), 10);
 }
 
 TEST_F(AdsTest, WithoutAConnectionThereIsNoAdAndNoReward) {

@@ -1,0 +1,87 @@
+#include "ui/windows/OptionsWindow.h"
+
+#include <algorithm>
+
+#include "core/flow/Game.h"
+#include "engine/canvas/Layout.h"
+#include "engine/scene/Class.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/LocalizedText.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
+
+namespace orvex {
+
+using namespace engine;
+
+namespace {
+
+/// Where a button leads: to a screen, or else to a window.
+struct Destination {
+    std::string_view button;
+    UIMenuType screen = UIMenuType::NONE;
+    WindowType window = WindowType::NONE;
+};
+
+constexpr Destination destinations[] = {
+    {.button = "MainMenu", .screen = UIMenuType::MAIN_MENU},
+    {.button = "LevelSelect", .screen = UIMenuType::LEVEL_SELECT},
+    {.button = "Settings", .window = WindowType::SETTINGS},
+    {.button = "Missions", .window = WindowType::QUESTS},
+    {.button = "Shop", .window = WindowType::SHOP},
+    {.button = "MoreGames", .window = WindowType::MORE_GAMES},
+};
+
+constexpr float frameMargin = 70;
+
+void Allow(CustomButton& button, bool flag) {
+    button.Enable(flag, true);
+    button.GetObject().GetInTree<LocalizedText>()->SetMaterialId(flag ? 0 : 1);
+}
+
+}  // namespace
+
+ENGINE_CLASS(OptionsWindow);
+void OptionsWindow::Describe(Class<OptionsWindow>& c) {
+    c.Base<Window>()
+        .Field("mainMenu", &OptionsWindow::mainMenu)
+        .Field("levelSelect", &OptionsWindow::levelSelect)
+        .Field("missions", &OptionsWindow::missions)
+        .Field("buttonsLayout", &OptionsWindow::buttonsLayout)
+        .Field("frame", &OptionsWindow::frame);
+}
+
+void OptionsWindow::Open(float delay) {
+    const bool isFree = !Game::Instance()->inGameTutorial;
+    const int step = Game::Instance()->gameTutorialStep;
+    const bool hasPlayed = step > Game::stepLevelTutorial;
+    Allow(*mainMenu, isFree || hasPlayed);
+    Allow(*levelSelect, isFree || (hasPlayed && step != Game::stepCraftTutorial));
+    Allow(*missions, isFree);
+    ShowDestinations();
+    UpdateWindowSize();
+    Window::Open(delay);
+}
+
+void OptionsWindow::ShowDestinations() {
+    for (const auto& [name, toScreen, toWindow] : destinations) {
+        if (Object* button = buttonsLayout->GetObject().FindChild(name)) {
+            button->SetActive(UIManager::Instance()->HasMenu(toScreen) || Windows::Instance()->HasWindow(toWindow));
+        }
+    }
+}
+
+void OptionsWindow::UpdateWindowSize() {
+    const auto count = std::ranges::count_if(buttonsLayout->GetObject().Children(), &Object::IsActive);
+    const float row = buttonsLayout->cellSize.value().y + buttonsLayout->spacing.y;
+    frame->SetHeight(static_cast<float>(count + 1) * row + frameMargin);
+}
+
+void OptionsWindow::HandleButton(std::string_view buttonName) {
+    const auto* chosen = std::ranges::find(destinations, buttonName, &Destination::button);
+    if (chosen == std::end(destinations)) return;
+    if (chosen->screen != UIMenuType::NONE) return UIManager::Instance()->GotoMenu(chosen->screen, false);
+    Windows::Instance()->OpenWindow(chosen->window);
+}
+
+}  // namespace orvex

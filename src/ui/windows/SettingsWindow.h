@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/framework/Window.h"
+
+namespace orvex {
+
+class Setting;
+
+/// Quality, sound, music, vibrations and language. A change applies at once, and is saved when the window closes.
+class SettingsWindow : public Window {
+public:
+    static void Describe(engine::Class<SettingsWindow>& c);
+
+    /// Also applies the saved volumes.
+    void Init(IUIParent* newParent) override;
+    void Open(float delay = 0) override;
+    void Close() override;
+
+protected:
+    void HandleButton(std::string_view buttonName) override;
+
+private:
+    void LoadSettings();
+    void OnLanguageSet();
+    void UpdateSound();
+    void UpdateMusic();
+
+    engine::Ref<Setting> qualitySetting;
+    engine::Ref<Setting> soundSetting;
+    engine::Ref<Setting> musicSetting;
+    engine::Ref<Setting> vibrationsSetting;
+    engine::Ref<Setting> languageSetting;
+};
+
+}  // namespace orvex
