@@ -19,6 +19,8 @@ using enum TutorialPointer::PointerType;
 namespace {
 
 constexpr float longestTurn = 300;
+/// Keeps the hand within reach of a slider that is seen end on.
+constexpr float leastGearing = 0.25f;
 /// As shares of the screen.
 constexpr float swipeReach = 0.14f;
 constexpr float swipeHeight = 0.42f;
@@ -43,7 +45,13 @@ Gesture Wind(const Rotator& rotator) {
 Gesture Pull(const Slider& slider) {
     const Object& object = slider.GetObject();
     const Vec3 grip = HintLocation::On(object);
-    return {Slide, grip, grip + object.Parent()->ToWorld(slider.endPosition) - object.Position()};
+    const Vec3 way = object.Parent()->ToWorld(slider.endPosition) - object.Position();
+    // The finger moves flat on the screen, so along a track that points at the player it must go further than the
+    // piece.
+    const Vec3 sight = Camera::Main()->GetObject().Forward();
+    const Vec3 flat = way - sight * glm::dot(way, sight);
+    const float gearing = glm::dot(Normalized(way), Normalized(flat));
+    return {Slide, grip, grip + flat / std::max(gearing * gearing, leastGearing)};
 }
 
 }  // namespace

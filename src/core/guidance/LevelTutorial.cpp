@@ -14,6 +14,7 @@
 #include "engine/scene/Class.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/LevelUI.h"
 
 namespace orvex {
 
@@ -32,7 +33,10 @@ std::string TextId(int step) {
 
 Gesture GestureOf(const TutorialStep& step, const Level& level) {
     Gesture gesture;
-    if (step.componentInFocus) {
+    if (step.LeavesView() && level.levelUi) {
+        const Vec3 button = level.levelUi->backCustomButton->GetObject().Position();
+        gesture = {PointerType::UIButton, button, button};
+    } else if (step.componentInFocus) {
         gesture = Gesture::For(*step.componentInFocus, level.inventory.Get());
     } else if (step.role == Role::Orbit) {
         const float goal = (step.orbitAngleRange.x + step.orbitAngleRange.y) / 2;
@@ -115,6 +119,7 @@ void LevelTutorial::ActivateStep() {
     if (target && !target->itemsData.empty() && level->inventory) {
         level->inventory->ActivateItem(target->itemsData.front().item, true);
     }
+    if (step.LeavesView() && level->levelUi) level->levelUi->backCustomButton->Focus();
     level->canOrbitAndBack = step.canOrbitAndBack;
 
     const Gesture hand = GestureOf(step, *level);
@@ -160,7 +165,9 @@ void LevelTutorial::End() {
     }
 }
 
-void LevelTutorial::EnableHelpButton(bool) {}
+void LevelTutorial::EnableHelpButton(bool flag) {
+    if (level->levelUi) level->levelUi->helpButton->Enable(flag);
+}
 
 bool LevelTutorial::IsAt(Role role) const {
     return currentStepId >= 0 && steps[currentStepId].role == role;

@@ -33,7 +33,7 @@ protected:
     at: [0, -1200, 0]
     Camera: {{order: 1, layers: [UI3D], orthographic: true}}
     PointerCaster: {{}}
-  Bag: {{use: Rooms/Inventory, Inventory: {{uiCamera: Eye}}, {}}}
+  Bag: {{use: Rooms/Inventory, Inventory: {{uiCamera: Eye, settings: {{}}}}, {}}}
   Key: {{use: Thing}}
   Cog: {{use: Thing, at: [-1, 0, 0]}}
   Nut: {{use: Thing, at: [-2, 0, 0]}}

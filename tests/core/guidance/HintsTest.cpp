@@ -1,0 +1,124 @@
+#include "ClassroomTest.h"
+#include "core/guidance/HintManager.h"
+#include "core/guidance/Hints.h"
+#include "core/inventory/InventoryItem.h"
+#include "core/level/LogicObject.h"
+#include "engine/scene/Class.h"
+#include "support/Near.h"
+
+namespace orvex {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class UnsolvedMechanism : public LogicObject, public IHintable {
+public:
+    static void Describe(Class<UnsolvedMechanism>& c) { c.Base<LogicObject>(); }
+    bool HintEnabled() const override { return true; }
+};
+ENGINE_CLASS(UnsolvedMechanism);
+
+class HintsTest : public ClassroomTest {
+protected:
+    static std::vector<std::string> Ranking() {
+        Hints::UpdateHintsList();
+        std::vector<std::string> lines;
+        for (const Hint& hint : Hints::availableHints) lines.push_back(hint.ToString());
+        return lines;
+    }
+
+    void FetchKey() {
+        Tap("DeskView/Opener");
+        PullDrawer();
+        Tap("Key");
+    }
+};
+
+constexpr const char* noCasket = "CasketView/Opener: {OpenView: {hintEnabled: false}}";
+
+TEST_F(HintsTest, AreRankedByKindAndByWhereThePlayerIs) {
+    Enter(fmt::format("{}\n  Gears: {{view: SafeView, UnsolvedMechanism: {{}}}}", noCasket));
+    EXPECT_THAT(Ranking(), ElementsAre("Touch, name: Drawer, score: 9", "OpenView, name: SafeView, score: 8"));
+    Tap("DeskView/Opener");
+    EXPECT_EQ(Ranking().front(), "Touch, name: Drawer, score: 19");
+    PullDrawer();
+    EXPECT_THAT(Ranking(), ElementsAre("Touch, name: Key, score: 9", "OpenView, name: SafeView, score: 8"));
+    Tap("Key");
+    EXPECT_EQ(Ranking().front(), "UseItem, name: Keyhole, score: 10");
+    GoBack();
+    Tap("SafeView/Opener");
+    EXPECT_THAT(Ranking(), ElementsAre("UseItem, name: Keyhole, score: 20"));
+}
+
+TEST_F(HintsTest, NoneComeFromBehindADisabledViewAndThenNoneIsShown) {
+    Enter("Catch: {Touchable: {isEnabled: true}}");
+    EXPECT_THAT(Ranking(), testing::Contains("Touch, name: Catch, score: 9"));
+    Get<View>("DeskView").Enable(false);
+    EXPECT_THAT(Ranking(), IsEmpty());
+    EXPECT_FALSE(Hints::ShowHint());
+    EXPECT_FALSE(level->hintUsed);
+}
+
+TEST_F(HintsTest, TheArrowStaysOnAPieceUntilItIsPressed) {
+    Enter(fmt::format("{}\n  Drawer: {{pointAt: [.2, 0, 0]}}", noCasket));
+    EXPECT_TRUE(Hints::ShowHint());
+    EXPECT_TRUE(level->hintUsed);
+    EXPECT_FALSE(Hints::ShowHint());
+
+    Tap("DeskView/Opener");
+    EXPECT_TRUE(Find("Overlay/Arrow").IsShown());
+    const Vec3 aim(PixelOf(Find("Drawer").ToWorld({0.2f, 0, 0})), 0);
+    EXPECT_THAT(Find("Overlay/Arrow").Position(), support::IsWithin(1, aim));
+    Tap("Drawer");
+    EXPECT_FALSE(Hints::hasActiveHint);
+    EXPECT_FALSE(Find("Overlay/Arrow").IsShown());
+}
+
+TEST_F(HintsTest, AnItemPulsesUntilItIsUsedEvenAfterAMiss) {
+    Enter(noCasket);
+    FetchKey();
+    Hints::ShowHint();
+    EXPECT_EQ(Where(), "orbit");
+    EXPECT_TRUE(Get<InventoryItem>("KeyCopy").active);
+
+    Wait(2);
+    Tap("SafeView/Opener");
+    Stroke(KeyInTray(), KeyInTray() - Vec2(120, 0));
+    EXPECT_TRUE(Hints::hasActiveHint);
+    EXPECT_TRUE(Get<InventoryItem>("KeyCopy").active);
+
+    Stroke(KeyInTray(), PixelOf("Keyhole"));
+    EXPECT_FALSE(Hints::hasActiveHint);
+    EXPECT_THAT(Ranking(), ElementsAre("Touch, name: Crank, score: 19"));
+}
+
+TEST_F(HintsTest, OneForAViewWithinKeepsThePlayerThereAndEndsWhenItOpens) {
+    Enter(
+        fmt::format("{}\n  Drawer: {{Slider: {{hintEnabled: false}}}}\n"
+                    "  Gears: {{view: CasketView, UnsolvedMechanism: {{}}}}",
+                    noCasket));
+    Tap("DeskView/Opener");
+    EXPECT_TRUE(Hints::ShowHint());
+    EXPECT_EQ(Where(), "DeskView");
+    Tap("CasketView/Opener");
+    EXPECT_FALSE(Hints::hasActiveHint);
+}
+
+TEST_F(HintsTest, ARunningHintEndsWithItsPieceOrItsLevel) {
+    Enter(noCasket);
+    Hints::ShowHint();
+    level->GetHintManager()->InterruptHint(&Get<BaseComponent>("Crank"));
+    EXPECT_TRUE(Hints::hasActiveHint);
+    level->GetHintManager()->InterruptHint(&Get<BaseComponent>("Drawer"));
+    EXPECT_FALSE(Hints::hasActiveHint);
+
+    EXPECT_TRUE(Hints::ShowHint());
+    GoTo("Level60");
+    EXPECT_FALSE(level);
+    EXPECT_TRUE(Hints::ShowHint());
+}
+
+}  // namespace
+}  // namespace orvex
