@@ -31,7 +31,7 @@ protected:
 
     /// Watches the hand through a whole cycle, and does as it does.
     void Imitate() {
-        const auto isRaised = [] { return Hand().GetObject().Children()[0]->LocalScale().x > 2; };
+        const auto isRaised = [] { return Hand().GetObject().FindChild("Pointer")->LocalScale().x > 2; };
         ASSERT_TRUE(Hand().GetObject().IsShown());
         while (!isRaised()) Step();
         while (isRaised()) Step();
