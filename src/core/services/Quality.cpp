@@ -32,6 +32,10 @@ constexpr double oscillationLockTime = 5;
 
 ENGINE_CLASS(Quality);
 
+void Quality::Created() {
+    currentQuality = topQuality = The<Graphics>().Quality();
+}
+
 void Quality::Init() {
     Game::OnLevelStateEvent.Add(this, [this](Game::LevelState state, const Ref<Level>&) {
         if (state == Game::LevelState::Loaded) TryStartCount();
@@ -49,7 +53,6 @@ void Quality::Init() {
         skipFrame = true;
     });
 
-    currentQuality = topQuality = The<Graphics>().Quality();
     if (!IsAutoQuality()) UpdateQuality();
 }
 

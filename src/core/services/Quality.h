@@ -27,6 +27,7 @@ public:
     void StopCount();
 
 private:
+    void Created() override;
     void Update() override;
 
     void SetQuality(int quality);

@@ -123,6 +123,18 @@ TEST_F(ProgressTest, TheReminderNamesTheChapterInProgressUntilThereIsNone) {
     EXPECT_TRUE(Reminder(Notifications::finishChapterId).IsNull());
 }
 
+TEST_F(ProgressTest, ThePlayerIsAskedAboutRemindersAWhileAfterTheLevelThatIsMeantForIt) {
+    StartInHub();
+    Complete(7);
+    Wait(6);
+    Complete(Game::notificationsLevelId);
+    TheGame().CinematicComplete();
+    Wait(5);
+    EXPECT_TRUE(Notifications::CanRequest());
+    Wait(2);
+    EXPECT_FALSE(Notifications::CanRequest());
+}
+
 TEST_F(ProgressTest, TheReviewIsLaunchedOnceForTheLevelThatPreparedIt) {
     struct Store : platform::StoreReview {
         void Prepare(platform::Done done) override {

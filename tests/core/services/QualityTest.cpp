@@ -15,6 +15,11 @@ using namespace testing;
 
 class QualityTest : public support::GameTest {
 protected:
+    void Start() {
+        quality = Load("Quality: {}").Get<Quality>();
+        quality->Init();
+    }
+
     /// Runs at that frame rate, and returns the level that the engine draws at afterwards.
     int Run(float fps, float seconds) {
         for (int frame = 0; frame < std::ceil(fps * seconds); ++frame) world.Step(1 / fps);
@@ -25,22 +30,22 @@ protected:
     std::vector<int> Measure(std::initializer_list<float> rates) {
         std::vector<int> levels;
         for (const float fps : rates) {
-            quality.TryStartCount();
+            quality->TryStartCount();
             levels.push_back(Run(fps, 25.5f));
         }
         return levels;
     }
 
-    Quality& quality = *Load("Quality: {}").Get<Quality>();
+    Ref<Quality> quality;
 };
 
 TEST_F(QualityTest, OnlyARateWellPastAThresholdChangesTheLevel) {
-    quality.Init();
+    Start();
     EXPECT_THAT(Measure({40, 35, 25, 23, 34, 46, 35, 51, 53}), ElementsAre(2, 1, 1, 0, 0, 0, 1, 1, 2));
 }
 
 TEST_F(QualityTest, AMachineThatSwingsSettlesOnTheLowerLevel) {
-    quality.Init();
+    Start();
     const support::LogCapture log;
     EXPECT_THAT(Measure({12, 60, 12, 60, 60}), ElementsAre(0, 2, 0, 0, 0));
     EXPECT_THAT(log.warnings, Contains("Oscillation detected! Locking quality to: 0"));
@@ -48,13 +53,13 @@ TEST_F(QualityTest, AMachineThatSwingsSettlesOnTheLowerLevel) {
 
 TEST_F(QualityTest, ItNeverClimbsAboveWhereTheEngineStarted) {
     The<Graphics>().SetQuality(1);
-    quality.Init();
+    Start();
     EXPECT_THAT(Measure({60, 20, 60, 60}), ElementsAre(1, 0, 1, 1));
 }
 
 TEST_F(QualityTest, PausesDialoguesAndAdsAreNotMeasured) {
-    quality.Init();
-    quality.TryStartCount();
+    Start();
+    quality->TryStartCount();
     Run(60, 20);
     The<Application>().SetPaused(true);
     The<Application>().SetPaused(false);
@@ -73,11 +78,11 @@ TEST_F(QualityTest, PausesDialoguesAndAdsAreNotMeasured) {
 
 TEST_F(QualityTest, AFixedChoiceHoldsFromTheStartWhateverTheRate) {
     Model::SetData(Model::QUALITY_LEVEL, 1, false);
-    quality.Init();
+    Start();
     EXPECT_THAT(Measure({10, 60}), ElementsAre(1, 1));
 
     Model::SetData(Model::QUALITY_LEVEL, Quality::autoQuality, false);
-    quality.UpdateQuality();
+    quality->UpdateQuality();
     EXPECT_EQ(Run(10, 21), 0);
 }
 
