@@ -98,6 +98,8 @@ void Game::ShowLevelAd() {
 void Game::ContinueAfterAd(AdType adType) {
     if (adType == AdType::InterstitialLevel || adType == AdType::InterstitialChallengeLevel) {
         std::exchange(restartLevel, false) ? LoadLevel(levelId) : LeaveLevel();
+    } else if (adType == AdType::InterstitialArcade || adType == AdType::InterstitialChallengePuzzle) {
+        UIManager::Instance()->DisconnectPuzzle(true);
     }
 }
 
