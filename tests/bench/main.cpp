@@ -24,6 +24,7 @@
 #include "support/FakeServices.h"
 #include "support/game/Start.h"
 #include "ui/dialogue/Dialogue.h"
+#include "ui/framework/UIManager.h"
 
 using namespace engine;
 
@@ -115,7 +116,11 @@ int Measure(const std::string& scene) {
     };
     SaveReturningPlayer();
     support::StartGame(step);
-    scene == orvex::Main::mainWorldScene ? support::AwaitUncovered(step) : support::GoToScene(scene, step);
+    if (scene == orvex::Main::mainWorldScene) {
+        orvex::UIManager::Instance()->GotoMenu(orvex::UIMenuType::MAIN_MENU, false);
+    } else {
+        support::GoToScene(scene, step);
+    }
     AwaitPlay(step);
 
     fmt::print("logic_ms {:.3f}\n", Milliseconds(logic, logicFrames));

@@ -105,9 +105,11 @@ void Game::OnCharacterLoaded() {
 
 void Game::CheckGameReady() {
     OnGameTutorialStepComplete.Raise();
+    // Without a main menu the hub would be a dead end.
+    const bool hasMainMenu = UIManager::Instance()->HasMenu(UIMenuType::MAIN_MENU);
     if (debugLoad) {
         LoadScene(sceneToLoad);
-    } else if (inGameTutorial && gameTutorialStep == stepLevelTutorial) {
+    } else if ((inGameTutorial && gameTutorialStep == stepLevelTutorial) || !hasMainMenu) {
         LoadLevel(tutorialLevelId);
     } else {
         UIManager::Instance()->GotoMenu(UIMenuType::MAIN_MENU, false);

@@ -3,9 +3,9 @@
 #include "core/services/Sounds.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
-#include "platform/desktop/DiskFolder.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
+#include "ui/hud/MultiplierGame.h"
 
 namespace orvex {
 namespace {
@@ -236,6 +236,15 @@ TEST_F(AdsTest, EachKindPaysItsOwnRewardStraightIntoTheSave) {
     Watch();
     EXPECT_EQ(BatteriesEarned(), 10);
     EXPECT_THAT(outcomes, AllOf(SizeIs(5), Each(true)));
+}
+
+TEST_F(AdsTest, TheMultiplierPaysWhatTheCollectedBatteriesFallShortOf) {
+    StartInHub();
+    TheGame().collectedLevelBatteries = 3;
+    FindFirst<MultiplierGame>(Hidden::Include)->result = 4;
+    TheGame().ShowRewardedAd(AdType::RewardedMultiplier);
+    Watch();
+    EXPECT_EQ(3 + BatteriesEarned(), 3 * 4);
 }
 
 TEST_F(AdsTest, InterstitialsAndPromotionsWaitForProgressAndForTime) {

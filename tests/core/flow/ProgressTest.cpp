@@ -4,6 +4,8 @@
 #include "core/services/Achievements.h"
 #include "core/services/Notifications.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/Collector.h"
+#include "ui/hud/LevelUI.h"
 
 namespace orvex {
 namespace {
@@ -47,21 +49,25 @@ TEST_F(ProgressTest, ALevelPlaysBetweenItsCinematicsWhetherTheyEndOrAreSkipped) 
     EXPECT_THAT(OnStage(), ElementsAre("Level21"));
 }
 
-TEST_F(ProgressTest, AHintOrASkipCostsItsStarAndOnlyABetterReplayChangesTheRecord) {
+TEST_F(ProgressTest, AMissedBatteryASkipOrAHintCostsItsStarAndOnlyABetterReplayChangesTheRecord) {
+    Write("Scenes/Level07.yaml", "{Level: {id: 7}, objects: {Rig: {use: Rooms/Rig}, Hud: {use: Rooms/Hud}}}");
     StartInHub();
-    const auto recordAfter = [this](bool skipped, bool hinted) {
+    const auto recordAfter = [this](int batteries, bool skipped, bool hinted) {
         GoTo("Level07");
-        TheGame().level->puzzleSkipped = skipped;
-        TheGame().level->hintUsed = hinted;
+        Level& level = *TheGame().level;
+        level.levelUi->collector->collectedBatteries = batteries;
+        level.puzzleSkipped = skipped;
+        level.hintUsed = hinted;
         TheGame().LevelComplete();
         AwaitUncovered();
-        EXPECT_THAT(TheGame().levelStarsInfo, ElementsAre(false, !skipped, !hinted));
+        EXPECT_THAT(TheGame().levelStarsInfo, ElementsAre(batteries == 3, !skipped, !hinted));
         return Saved(Model::LEVEL_STARS);
     };
-    EXPECT_THAT(recordAfter(true, true), ElementsAre(LevelStarsData{7, 0}));
-    EXPECT_THAT(recordAfter(true, false), ElementsAre(LevelStarsData{7, 1}));
-    EXPECT_THAT(recordAfter(false, false), ElementsAre(LevelStarsData{7, 2}));
-    EXPECT_THAT(recordAfter(false, true), ElementsAre(LevelStarsData{7, 2}));
+    EXPECT_THAT(recordAfter(0, true, true), ElementsAre(LevelStarsData{7, 0}));
+    EXPECT_THAT(recordAfter(2, true, false), ElementsAre(LevelStarsData{7, 1}));
+    EXPECT_THAT(recordAfter(3, false, true), ElementsAre(LevelStarsData{7, 2}));
+    EXPECT_THAT(recordAfter(3, false, false), ElementsAre(LevelStarsData{7, 3}));
+    EXPECT_THAT(recordAfter(2, false, false), ElementsAre(LevelStarsData{7, 3}));
 }
 
 TEST_F(ProgressTest, OnlyTheStorysOwnLevelsMoveItOnAndNeverBack) {

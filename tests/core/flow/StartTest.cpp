@@ -3,6 +3,7 @@
 #include "core/flow/Main.h"
 #include "core/settings/Language.h"
 #include "engine/base/Names.h"
+#include "ui/framework/UIManager.h"
 
 namespace orvex {
 namespace {
@@ -61,6 +62,7 @@ TEST_F(StartTest, ASaveBeyondTheFirstChapterIsPastTheTutorial) {
     Wait(1);
     EXPECT_FALSE(TheGame().inGameTutorial);
     EXPECT_EQ(Saved(Model::GAME_TUTORIAL_STEP), 100);
+    EXPECT_EQ(UIManager::Instance()->CurrentMenuType(), UIMenuType::MAIN_MENU);
     EXPECT_THAT(OnStage(), IsEmpty());
 }
 

@@ -36,7 +36,7 @@ protected:
         return levels;
     }
 
-    Ref<Quality> quality;
+    engine::Ref<Quality> quality;
 };
 
 TEST_F(QualityTest, OnlyARateWellPastAThresholdChangesTheLevel) {
