@@ -1,4 +1,6 @@
 #include "core/inventory/InventoryItem.h"
+#include "core/level/GameCamera.h"
+#include "core/level/Level.h"
 #include "driver/Aim.h"
 #include "driver/Script.h"
 #include "engine/base/Random.h"
@@ -125,6 +127,27 @@ void Swipe(Session& session, Words& words) {
     Perform(session, {{from, from + direction * ScreenSize().y * swipeLength}}, TakeDuration(words));
 }
 
+/// orbit CORNER: swipes across the sky, a quarter of a turn at a time, until the camera rests at that corner, 0 to 3.
+void Orbit(Session& session, Words& words) {
+    constexpr float quarterTurn = 0.5f;
+    constexpr float settleSeconds = 1;
+    const int corner = RoundToInt(words.TakeNumber());
+    Ref<orvex::Level> level;
+    session.Await([&]() -> Objection {
+        level = FindFirst<orvex::Level>();
+        if (!level || level->state != orvex::LevelLocation::Orbit) return "the player is not in a room's orbit";
+        return level->IsLocked() || !level->canOrbitAndBack ? "the room may not be turned" : Objection();
+    });
+    for (int swipes = 0; level->gameCamera->snapPosition != corner; ++swipes) {
+        if (swipes == 2) throw Failure(fmt::format("the camera rests at corner {}", level->gameCamera->snapPosition));
+        const float way = (level->gameCamera->snapPosition + 3) % 4 == corner ? -1 : 1;
+        const Vec2 middle = ScreenSize() * Vec2(0.5f, 0.85f);
+        const Vec2 reach{way * ScreenSize().y * quarterTurn / 2, 0};
+        Perform(session, {{middle - reach, middle + reach}}, strokeSeconds);
+        session.Wait(settleSeconds);
+    }
+}
+
 /// pinch SCALE: below 1 the fingers close.
 void Pinch(Session& session, Words& words) {
     PinchAt(session, ScreenSize() / 2.f, words.TakeNumber());
@@ -157,6 +180,7 @@ const bool added = AddVerbs({
     {"drag", Drag},
     {"use", Use},
     {"swipe", Swipe},
+    {"orbit", Orbit},
     {"pinch", Pinch},
     {"back", PressBack},
     {"monkey", Monkey},

@@ -1,5 +1,7 @@
 #include "engine/animation/Channel.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "engine/render/Renderer.h"
@@ -59,6 +61,15 @@ T Unpack(Vec4 value) {
     }
 }
 
+std::optional<Channel> PropertyNamed(std::string_view name, const ClassInfo* rendererClass) {
+    for (const property::Written& written : property::written) {
+        if (written.key != name || written.type == property::Type::Texture) continue;
+        const Type type = written.type == property::Type::Color ? Type::Color : Type::Number;
+        return Channel{.kind = Kind::Property, .type = type, .componentClass = rendererClass, .property = written.name};
+    }
+    return {};
+}
+
 Channel FieldNamed(std::string_view className, std::string_view fieldName, const Value& where) {
     std::vector<std::string> known;
     const ClassInfo* info = FindClass(className);
@@ -72,6 +83,8 @@ Channel FieldNamed(std::string_view className, std::string_view fieldName, const
 
     const FieldInfo* field = info->FindField(fieldName);
     if (!field) {
+        const std::optional<Channel> property = PropertyNamed(fieldName, info);
+        if (property && info->IsA(ClassOf<Renderer>())) return *property;
         for (const FieldInfo& other : info->fields) known.push_back(other.name);
         where.FailUnknown(info->name + " field", fieldName, known);
     }
@@ -101,17 +114,15 @@ Channel Channel::Named(std::string_view name, const Value& where) {
         if (key == name) return {kind, kind == Kind::Active ? Type::Flag : Type::Vec3};
         known.emplace_back(key);
     }
+    if (const std::optional<Channel> property = PropertyNamed(name, nullptr)) return *property;
     for (const property::Written& written : property::written) {
-        if (written.type == property::Type::Texture) continue;
-        const Type type = written.type == property::Type::Color ? Type::Color : Type::Number;
-        if (written.key == name) return {.kind = Kind::Property, .type = type, .property = written.name};
-        known.emplace_back(written.key);
+        if (written.type != property::Type::Texture) known.emplace_back(written.key);
     }
     where.FailUnknown("channel", name, known);
 }
 
 std::vector<Referent*> Channel::HoldersOn(Object& object) const {
-    if (kind == Kind::Property) {
+    if (kind == Kind::Property && !componentClass) {
         const std::vector<Renderer*> renderers = object.GetAllInTree<Renderer>(Hidden::Include);
         return {renderers.begin(), renderers.end()};
     }

@@ -2,11 +2,13 @@
 #include "core/level/Cutscene.h"
 #include "core/level/GameCamera.h"
 #include "core/level/Level.h"
+#include "core/level/LevelSounds.h"
 #include "core/level/PortalBall.h"
 #include "core/level/View.h"
 #include "core/pieces/OpenView.h"
 #include "core/pieces/PuzzleConnector.h"
 #include "core/save/Model.h"
+#include "core/services/Sounds.h"
 #include "engine/assets/Template.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
@@ -27,7 +29,7 @@ using testing::HasSubstr;
 
 constexpr const char* story = R"(
 class: SceneSettings
-chapters: [{name: Only, levels: [{id: 60}, {id: 56, fragmentId: Shard, puzzleSettings: []}]}]
+chapters: [{name: Only, levels: [{id: 60}, {id: 56, fragmentId: Shard}]}]
 )";
 
 constexpr const char* room = R"(
@@ -45,6 +47,7 @@ objects:
   Desk: {at: [-3, 0, -3], shapes: [{box: [2, 1, 1], on: 0}]}
   DeskView: {use: Rooms/View, with: {of: Desk, from: [0, 0], distance: 8}, View: {customExitSnap: 1}}
   Box: {under: Desk, at: [0, 1.2, 0], view: DeskView, shapes: [{box: .4}], objects: {Lid: {Touchable: {}}}}
+  Panel: {under: Desk, view: DeskView, PuzzleConnector: {state: 1}}
   BoxView: {use: Rooms/View, with: {of: Box, within: DeskView}}
 
   First: {use: Rooms/Cutscene, with: {of: Desk, seconds: 1, then: Second}}
@@ -263,6 +266,41 @@ TEST_F(LevelTest, TheBallFallsJumpsAndOpensTheWayOut) {
     EXPECT_EQ(Model::GetData(Model::LEVEL_STARS).size(), 1u);
 }
 
+TEST_F(LevelTest, ATerminalLeadsToItsPuzzleAndIsDoneOnceThatIsSolved) {
+    Enter();
+    level->OpenView(&Get<View>("DeskView"), 1);
+    PuzzleConnector& terminal = Get<PuzzleConnector>("Desk/Panel");
+    terminal.OnConnect.Raise(0);
+    EXPECT_EQ(level->state, LevelLocation::Puzzle);
+    EXPECT_TRUE(level->IsLocked());
+
+    Puzzles::PuzzleCreated(Load("objects: {}").Add<Puzzle>());
+    Puzzles::SkipPuzzle();
+    Puzzles::PuzzleCompleted();
+    Game::Instance()->PuzzleClosed(true);
+    Wait(2.1f);
+    terminal.OnConnect.Raise(0);
+    EXPECT_EQ(Where(), "DeskView");
+    EXPECT_TRUE(level->puzzleSkipped && !level->IsLocked() && !terminal.isEnabled);
+}
+
+TEST_F(LevelTest, ItsSoundsStopAtOnceOrAtTheEndOfAFade) {
+    Enter();
+    LevelSounds& sounds = Get<LevelSounds>("Level56");
+    const auto isPlaying = [] { return Sounds::Instance()->IsPlaying("gearsLoop"); };
+    sounds.PlaySound("gearsLoop", 1, 1, true);
+    sounds.StopSound("gearsLoop", 0, 1);
+    Wait(.9f);
+    EXPECT_TRUE(isPlaying());
+    Wait(.2f);
+    EXPECT_FALSE(isPlaying());
+
+    sounds.FadeInSound("gearsLoop", 1, 1, 1);
+    EXPECT_TRUE(isPlaying());
+    sounds.StopSound("gearsLoop", .5f, 0);
+    EXPECT_FALSE(isPlaying());
+}
+
 TEST_F(LevelTest, WhatIsOutOfRangeIsLoggedAndLocksNothing) {
     Write("Scenes/Level56.yaml",
           "{use: Rooms/Room, with: {id: 56}, RoomCheck: none, objects: {Terminal: {PuzzleConnector: {id: 2}}}}");
@@ -286,7 +324,7 @@ TEST_F(LevelTest, ARoomsSlipsAreMistakesInItsFile) {
         {"Level56", "  Blind: {View: {}}", "needs a camera"},
         {"Level56", "  Far: {use: Rooms/View, with: {of: Desk}, View: {customExitSnap: 4}}", "customExitSnap"},
         {"Level56", "  DeskView/Opener: {OpenView: {disabledSnapPositions: [4]}}", "corners of"},
-        {"Level56", "  Terminal: {PuzzleConnector: {}}", "no puzzle 0"},
+        {"Level56", "  Terminal: {PuzzleConnector: {id: 1}}", "no puzzle 1"},
         {"Level55", "", "are named Level56"},
     };
     for (int copy = 0; const auto& [scene, more, mistake] : cases) {

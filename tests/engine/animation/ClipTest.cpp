@@ -103,6 +103,14 @@ timeline:
     EXPECT_EQ(Find("Skin").Get<Renderer>()->GetColor(property::emission), (Color{0, 1, 0, 1}));
 }
 
+TEST_F(ClipTest, APropertyOfANamedRendererLeavesThoseBelowAlone) {
+    Object& root =
+        Load("{MeshRenderer: {}, objects: {Skin: {MeshRenderer: {}}}, timeline: {length: 1, MeshRenderer.lamps: .25}}");
+    PoseAt(root, .5);
+    EXPECT_EQ(root.Get<Renderer>()->GetFloat(property::lamps), .25);
+    EXPECT_EQ(Find("Skin").Get<Renderer>()->GetFloat(property::lamps), 1);
+}
+
 TEST_F(ClipTest, AFileTakesParametersAndBindsBelowItsUser) {
     Write("Animations/Lift.yaml", "params: {height: 1, time: 1}\nLid move.y: {0: 0, $time: $height}");
     Load(R"(
