@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/DateTime.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
@@ -11,8 +13,10 @@ inline engine::DateTime LocalNow() {
     return engine::DateTime::Local(engine::The<engine::Clock>().Wall());
 }
 
+/// At most a century either way: the hours may come from a server, and the date has to fit in the save.
 inline engine::DateTime HoursFromNow(double hours) {
-    const std::chrono::duration<double, std::chrono::hours::period> span(hours);
+    constexpr double century = 100 * 365 * 24;
+    const std::chrono::duration<double, std::chrono::hours::period> span(std::clamp(hours, -century, century));
     return LocalNow() + std::chrono::duration_cast<engine::DateTime::Ticks>(span);
 }
 

@@ -1,4 +1,5 @@
 #include "core/Extensions.h"
+#include "core/LocalTime.h"
 #include "core/MaterialStyle.h"
 #include "core/OrvexUtils.h"
 #include "core/rules/EventManager.h"
@@ -23,6 +24,11 @@ TEST_F(Utilities, MakeNamesAndTexts) {
     EXPECT_EQ(CapitalizeFirstCharacter("ñandú azul"), "Ñandú azul");
     EXPECT_EQ(CapitalizeFirstCharacter("ÁB", false), "áB");
     EXPECT_EQ(SplitCamelCase("SoundVolumeUI"), "Sound Volume U I");
+}
+
+TEST_F(Utilities, AnAbsurdNumberOfHoursStillGivesADateFarAhead) {
+    EXPECT_GT(HoursFromNow(1e30), HoursFromNow(10'000));
+    EXPECT_LT(HoursFromNow(1e30), DateTime::Parse("9999-01-01 00:00:00"));
 }
 
 TEST_F(Utilities, ClampKeepsAPointOnItsSegment) {

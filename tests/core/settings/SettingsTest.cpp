@@ -6,6 +6,7 @@
 #include "core/settings/SceneSettings.h"
 #include "core/settings/TextTable.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Clip.h"
 #include "support/WorldTest.h"
 
 namespace orvex {
@@ -110,6 +111,22 @@ TEST_F(SettingsTest, TheShippedSettingsAgreeWithOneAnother) {
         EXPECT_TRUE(robot->HasPart(level->reward.skinReward)) << level->id;
     }
     for (int id = 0; id < std::ssize(robot->presets); ++id) EXPECT_TRUE(robot->GetPartSettings(id)) << id;
+}
+
+// An id of any folder loads, and one of the wrong folder would only be left out of its playlist.
+TEST_F(SettingsTest, TheShippedScenesListEachSoundUnderItsOwnKind) {
+    const auto expectIn = [](std::string_view folder, const std::vector<Sound>& sounds) {
+        for (const Sound& sound : sounds) {
+            const std::string address = fmt::format("{}{}{}", folder, sound.soundId, engine::Clip::extension);
+            EXPECT_TRUE(engine::The<engine::Assets>().Find(address)) << address;
+        }
+    };
+    const auto story = Shipped<SceneSettings>("Settings/Story");
+    for (const auto& scene : story->allScenes) {
+        expectIn(Sound::ambientMusicFolder, scene->ambientMusic);
+        expectIn(Sound::ambientSfxFolder, scene->ambientSfx);
+        expectIn(Sound::dronesFolder, scene->dronesSfx);
+    }
 }
 
 }  // namespace
