@@ -59,12 +59,11 @@ void Cinematic::OnTransition(Transition::TransitionState state, Transition::Tran
 
 void Cinematic::StartDialogue(int dialogueId) {
     if (interrupted) return;
-    dialogueFailed = !Dialogue::Instance()->StartDialogue(dialogueId, 0);
-    if (dialogueFailed) {
-        loop.Stop();
-    } else {
-        Dialogue::OnDialogueFinished.Add(this, &Cinematic::OnDialogueFinished);
-    }
+    Dialogue& dialogue = *Dialogue::Instance();
+    dialogue.StartDialogue(dialogueId, 0);
+    // A signal inside the loop comes round again, and is refused because its dialogue is still running.
+    dialogueFailed = !dialogue.isInDialogue;
+    if (!dialogueFailed) Dialogue::OnDialogueFinished.Add(this, &Cinematic::OnDialogueFinished);
     Sounds::Instance()->FadeOutSound(cinematicPreDialogueSound.soundId, preDialogueFadeSeconds);
 }
 
@@ -74,7 +73,6 @@ void Cinematic::OnDialogueFinished(int) {
 }
 
 void Cinematic::StartLoop(int frameEnd) {
-    if (dialogueFailed) return;
     loop.Stop();
     loop = StartCoroutine(Loop(director->Time() * director->frameRate, frameEnd));
 }
@@ -82,6 +80,7 @@ void Cinematic::StartLoop(int frameEnd) {
 Coroutine Cinematic::Loop(double startFrame, double endFrame) {
     while (true) {
         if (director->Time() * director->frameRate >= endFrame) {
+            if (dialogueFailed) co_return;
             director->Seek(startFrame / director->frameRate);
             director->Evaluate();
         }

@@ -21,7 +21,7 @@ public:
 
     // The timeline's signals.
     void StartDialogue(int dialogueId);
-    /// Repeats the timeline from here to that frame until the dialogue is over. Nothing when that could not start.
+    /// Repeats the timeline from here to that frame until the dialogue is over. Once only if that could not start.
     void StartLoop(int frameEnd);
     void StartPreDialogueSound();
     void StartPostDialogueSound();

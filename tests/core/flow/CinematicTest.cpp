@@ -47,6 +47,13 @@ TEST_F(CinematicTest, ASectionRepeatsUntilItsDialogueIsOverAndTheEndCountsOnce) 
     EXPECT_EQ(departures, 1);
 }
 
+TEST_F(CinematicTest, ASectionHoldsForADialogueThatStartsInsideItEvenAfterOneThatFailed) {
+    Play("{StartDialogue: 9999}\n    1.5: {StartLoop: 120}\n    1.7: {StartDialogue: 1000}");
+    Wait(6);
+    EXPECT_TRUE(Dialogue::Instance()->isInDialogue);
+    EXPECT_LT(Time(), 2.05);
+}
+
 TEST_F(CinematicTest, AfterASkipItsSignalsAreIgnored) {
     Play("{StartDialogue: 1000}");
     cinematic->Interrupt();
