@@ -141,6 +141,8 @@ void LevelUI::StopHelpTimer() {
 }
 
 void LevelUI::ShowHelpInfo() {
+    // A short timer runs out while the room is still opening, before the bubble is ready.
+    if (!helpButton->GetObject().IsShown()) return;
     if (!helpButton->IsEnabled() || Dialogue::Instance()->isInDialogue) return;
     helpButton->Focus();
     info->ShowLevelInfo(State::Help);
