@@ -20,7 +20,6 @@ public:
     /// After the saved choice has changed.
     void UpdateQuality();
     static bool IsAutoQuality();
-    int CurrentQuality() const { return currentQuality; }
 
     /// In automatic mode, measures afresh after a moment for things to settle.
     void TryStartCount();

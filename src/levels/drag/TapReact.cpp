@@ -9,6 +9,15 @@ namespace orvex {
 
 using namespace engine;
 
+namespace {
+
+constexpr float rotatorThreshold = 1;
+constexpr float rotatorSize = 20;
+constexpr float sliderThreshold = 2;
+constexpr float sliderSize = 0.15f;
+
+}  // namespace
+
 ENGINE_CLASS(TapReact);
 void TapReact::Describe(Class<TapReact>& c) {
     c.Field("reactThreshold", &TapReact::reactThreshold)
@@ -19,14 +28,18 @@ void TapReact::Describe(Class<TapReact>& c) {
 
 void TapReact::Init() {
     dragComponent = GetObject().Get<Draggable>();
-    if (dragComponent) dragComponent->GetDispatcher()->AddListener(this, &TapReact::HandleAction);
+    if (!dragComponent) return;
+    const bool turns = GetObject().Get<Rotator>() != nullptr;
+    if (!reactThreshold) reactThreshold = turns ? rotatorThreshold : sliderThreshold;
+    if (!reactSize) reactSize = turns ? rotatorSize : sliderSize;
+    dragComponent->GetDispatcher()->AddListener(this, &TapReact::HandleAction);
 }
 
 void TapReact::HandleAction(Dispatcher&, ActionEventType type, const ActionData&) {
     if (type == ActionEventType::PointerDown) moved = false;
     if (type == ActionEventType::PointerUp && !moved) React();
     if (type == ActionEventType::Update && dragComponent->pointerDown &&
-        std::abs(dragComponent->dragDelta) > reactThreshold) {
+        std::abs(dragComponent->dragDelta) > *reactThreshold) {
         moved = !wiggle.IsRunning();
         wiggle.Cancel();
     }
@@ -44,9 +57,9 @@ Tween TapReact::StartWiggle() {
     const Ref<Rotator> rotator = piece.As<Rotator>();
     if (rotator && !rotator->HasLimits()) {
         const float from = rotator->targetAngle;
-        return Animate(*this).Value(from, from + reactSize, reactTime, [=](float to) { rotator->SetRotation(to); });
+        return Animate(*this).Value(from, from + *reactSize, reactTime, [=](float to) { rotator->SetRotation(to); });
     }
-    const float step = rotator ? std::abs(reactSize / (rotator->maxAngle - rotator->minAngle)) : reactSize;
+    const float step = rotator ? std::abs(*reactSize / (rotator->maxAngle - rotator->minAngle)) : *reactSize;
     const float from = piece->progress;
     const float wanted = from + step > piece->maxProgress ? from - step : from + step;
     const float furthest = wanted < piece->minProgress ? piece->minProgress : std::min(wanted, piece->maxProgress);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/rules/ActionEventType.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -23,10 +25,10 @@ private:
     engine::Tween StartWiggle();
     void ReactComplete();
 
-    /// A frame whose `dragDelta` is larger makes the press a drag. About 2 suits a slider.
-    float reactThreshold = 1;
-    /// Degrees for a rotator. For a slider it is progress: about 0.15.
-    float reactSize = 20;
+    /// A frame whose `dragDelta` is larger makes the press a drag. Left out, this and the next suit the piece.
+    std::optional<float> reactThreshold;
+    /// Degrees for a rotator, progress for a slider.
+    std::optional<float> reactSize;
     /// Seconds for each way, and then before the next tap counts.
     float reactTime = 0.2f;
     float cooldownDelay = 0.2f;

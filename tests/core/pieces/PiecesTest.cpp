@@ -137,6 +137,21 @@ TEST_F(Pieces, AButtonSwitchedOffUnderTheFingerIsLetGoWithoutAnAction) {
     EXPECT_FALSE(Get<ButtonComponent>("Button").isPressed);
 }
 
+TEST_F(Pieces, OneThatIsHiddenOrDestroyedUnderTheFingerIsNoLongerHeld) {
+    LoadPieces(R"(Bell: {Touchable: {}, BoxCollider: {}}
+  Gong: {at: [0, 0, 3], Touchable: {}, BoxCollider: {}})");
+    Press({0, 0});
+    Find("Bell").SetActive(false);
+    Release();
+    EXPECT_FALSE(BaseComponent::current);
+
+    Press({0, 0});
+    EXPECT_TRUE(BaseComponent::current);
+    Find("Gong").Destroy();
+    Step();
+    EXPECT_FALSE(BaseComponent::current);
+}
+
 TEST_F(Pieces, AGroupThrowsItsWiredPartsInTurn) {
     LoadPieces(R"(Pile: {ThrowableGroup: {parts: [A, Loose, B]}, BoxCollider: {}}
   A: {GameObjectBehaviour: {}, rules: [{when: Pile.Action, call: SetActive, args: [false]}]}

@@ -205,6 +205,15 @@ TEST_F(Drag, ATapWigglesAPieceWhereItCanGo) {
     }
 }
 
+TEST_F(Drag, ATapNudgesASliderTooLittleToCompleteIt) {
+    const Slider& slider = LoadPiece<Slider>("Slider: {travel: [2, 0, 0]}, TapReact: {}, AutoComplete: {}");
+    Tap();
+    Wait(0.19f);
+    EXPECT_NEAR(slider.progress, 0.15f, 0.02f);
+    Wait(settleSeconds);
+    EXPECT_EQ(slider.progress, 0);
+}
+
 TEST_F(Drag, ADragIsNoTap) {
     const Rotator& rotator = LoadPiece<Rotator>("Rotator: {}, TapReact: {}");
     Circle({40});
