@@ -15,6 +15,8 @@ engine::Vec2 AimAt(Session& session, const std::string& path);
 /// The pixel at which the object's middle is drawn, touchable or not: a place to drag something to.
 engine::Vec2 PlaceOf(Session& session, const std::string& path);
 
+void TapAt(Session& session, engine::Vec2 pixel);
+
 /// The last camera that draws the object's layer onto the screen; null when there is none.
 const engine::Camera* CameraFor(const engine::Object& object);
 

@@ -65,10 +65,10 @@ float TakeDuration(Words& words) {
     return words.Take("in") ? words.TakeNumber() : strokeSeconds;
 }
 
-/// tap PATH
+/// tap PATH [at PATH]: the second is a spot on the first.
 void Tap(Session& session, Words& words) {
     const Vec2 aim = AimAt(session, words.Take());
-    Perform(session, {{aim, aim}}, tapSeconds);
+    TapAt(session, words.Take("at") ? PlaceOf(session, words.Take()) : aim);
 }
 
 /// talk: waits for a dialogue, and taps until it is over.
@@ -187,4 +187,9 @@ const bool added = AddVerbs({
 });
 
 }  // namespace
+
+void TapAt(Session& session, Vec2 pixel) {
+    Perform(session, {{pixel, pixel}}, tapSeconds);
+}
+
 }  // namespace driver

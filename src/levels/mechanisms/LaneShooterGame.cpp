@@ -1,0 +1,82 @@
+#include "levels/mechanisms/LaneShooterGame.h"
+
+#include <array>
+
+#include "engine/scene/Class.h"
+#include "engine/tween/Tween.h"
+
+namespace orvex {
+
+using namespace engine;
+
+namespace {
+
+/// Half the width of all the lanes.
+constexpr float gameLimits = 0.175f;
+/// The boss's pause after a step, by the hits that it has taken.
+constexpr std::array delayDifficulties{0.8f, 0.6f, 0.4f, 0.2f, 0.1f};
+constexpr float playerStepSeconds = 0.1f;
+constexpr float bossStepSeconds = 0.2f;
+
+}  // namespace
+
+ENGINE_CLASS(LaneShooterGame);
+void LaneShooterGame::Describe(Class<LaneShooterGame>& c) {
+    c.Base<LogicObject>()
+        .Field("player", &LaneShooterGame::player)
+        .Field("boss", &LaneShooterGame::boss)
+        .Field("positionLanes", &LaneShooterGame::positionLanes)
+        .Callable("StartGame", &LaneShooterGame::StartGame)
+        .Callable("GoLeft", &LaneShooterGame::GoLeft)
+        .Callable("GoRight", &LaneShooterGame::GoRight)
+        .Callable("BossHit", &LaneShooterGame::BossHit);
+}
+
+void LaneShooterGame::Assemble(const Value& source) {
+    if (positionLanes < 2) source.Fail("it needs two lanes or more");
+    if (!player || !boss) source.Fail("it needs a player and a boss");
+}
+
+void LaneShooterGame::Created() {
+    playerPosition = bossPosition = positionLanes / 2;
+    MoveBoss();
+}
+
+bool LaneShooterGame::IsBossBeaten() const {
+    return difficulty >= std::ssize(delayDifficulties);
+}
+
+float LaneShooterGame::LaneX(int lane) const {
+    const float width = 2 * gameLimits / positionLanes;
+    return width * (2 - lane);
+}
+
+void LaneShooterGame::MovePlayer(int lane) {
+    if (!gameStarted || playerMoving || !HasLane(lane)) return;
+    playerMoving = true;
+    playerPosition = lane;
+    Animate(*this, *player)
+        .LocalMoveAxis(0, LaneX(lane), playerStepSeconds)
+        .Ease(TweenEase::easeInOutQuad)
+        .OnComplete([this] { playerMoving = false; });
+}
+
+void LaneShooterGame::MoveBoss() {
+    // A rule may have destroyed it during its pause.
+    if (!boss) return;
+    const auto next = [this] { return bossPosition + (bossMoveDirection ? -1 : 1); };
+    if (!HasLane(next()) || next() == playerPosition) bossMoveDirection = !bossMoveDirection;
+    bossPosition = next();
+    Animate(*this, *boss)
+        .LocalMoveAxis(0, LaneX(bossPosition), bossStepSeconds)
+        .Ease(TweenEase::easeOutQuad)
+        .OnComplete([this] { BossArrived(); });
+}
+
+void LaneShooterGame::BossArrived() {
+    if (IsBossBeaten()) return;
+    const float pause = delayDifficulties[difficulty];
+    CallLater("MoveBoss", bossPosition == playerPosition ? pause / 2 : pause, [this] { MoveBoss(); });
+}
+
+}  // namespace orvex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "core/pieces/Touchable.h"
+#include "core/services/Sound.h"
+#include "levels/mechanisms/Mechanism.h"
+
+namespace orvex {
+
+/// A pipe that each tap turns by a quarter about its own z axis. It is authored at home, and starts at a random turn.
+class Pipe : public Touchable {
+public:
+    static void Describe(engine::Class<Pipe>& c);
+
+    /// How many of its turns look different: 4 for a bend, 2 for a straight piece.
+    int maxRotations = 4;
+    Sound soundOnTap;
+
+    /// 0 is home. It changes as a turn begins.
+    int rotation = 0;
+
+protected:
+    void Assemble(const engine::Value& source) override;
+    void Init() override;
+    void OnPointerUp() override;
+    bool CanClick() const override { return !isBusy; }
+
+private:
+    bool isBusy = false;
+};
+
+/// Watches the pipes of a route, and raises `Action` at each tap that leaves them all at home.
+class Pipes : public Mechanism, public IHintable {
+public:
+    static void Describe(engine::Class<Pipes>& c);
+
+    std::vector<engine::Ref<Pipe>> correctPipes;
+
+    void Init() override;
+    void PipeRotated();
+    bool HintEnabled() const override { return true; }
+
+private:
+    void Assemble(const engine::Value& source) override;
+};
+
+}  // namespace orvex
