@@ -37,6 +37,7 @@ Reward RandomChestReward(const Tuning& tuning) {
 void Game::ClaimReward(const Reward& reward, bool showPopup, bool save, bool canReplaceReward) {
     const bool replaced = !Pay(reward) && canReplaceReward;
     if (replaced) Pay({RewardType::Battery, RemoteConfig::Instance()->dailyChallengeBatteryReward});
+    Windows::Instance()->SetRewardData(reward, replaced);
     if (showPopup) Windows::Instance()->OpenWindow(WindowType::REWARD);
     if (save) Persistence::Save();
 }

@@ -10,6 +10,7 @@
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/windows/MoreGamesWindow.h"
+#include "ui/windows/RewardWindow.h"
 
 namespace orvex {
 
@@ -162,6 +163,10 @@ void Windows::Answer(void (IConfirmationListener::*answer)(int)) {
     // Both are cleared first, as the answer may lead to another question.
     const int id = std::exchange(promptId, -1);
     if (const auto listener = std::exchange(confirmationListener, nullptr)) (*listener.*answer)(id);
+}
+
+void Windows::SetRewardData(const Reward& toShow, bool replaceReward) {
+    if (auto* window = Find<RewardWindow>()) window->SetData(toShow, replaceReward);
 }
 
 void Windows::PromoLoaded(Asset<Texture> promoTexture) {

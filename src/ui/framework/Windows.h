@@ -14,6 +14,8 @@ class Texture;
 
 namespace orvex {
 
+struct Reward;
+
 /// Whoever asks the player a question through the confirmation window.
 class IConfirmationListener {
 public:
@@ -51,6 +53,8 @@ public:
     bool HasWindow(WindowType type) const { return windows.contains(type); }
     /// The one that going back returns to.
     WindowType OldWindowType() const { return oldWindowType; }
+    /// What the reward window shows when it is next opened.
+    void SetRewardData(const Reward& toShow, bool replaceReward);
     /// Hands the promotion's picture to the windows that show it.
     void PromoLoaded(engine::Asset<engine::Texture> promoTexture);
     /// Null when the interface has no window of that class.

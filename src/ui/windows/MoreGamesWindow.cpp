@@ -41,8 +41,9 @@ void MoreGamesWindow::Open(float delay) {
     SetTimeout(true);
     CancelTweens(waitFill->GetObject());
     Animate(*waitFill)
-        .Value(0.f, 1.f, timeoutSeconds, [this](float share) { waitFill->fillAmount = share; })
-        .OnComplete([this] { SetTimeout(false); });
+        .Value(0.f, 1.f, timeoutSeconds, [this](float share) { waitFill->fillAmount = share; });
+    CancelCall("CloseTimeout");
+    CallLater("CloseTimeout", timeoutSeconds, [this] { SetTimeout(false); });
 
     if (RemoteConfig::Instance()->LoadPromoTexture()) {
         promoEffect->Show();

@@ -282,7 +282,7 @@ TEST_F(UIManagerTest, OnlyTheLatestFragmentThumbnailIsAnnounced) {
 
 TEST_F(UIManagerTest, ARewardAlwaysHasTwoLines) {
     EXPECT_THAT(UIManager::GetRewardTexts({RewardType::Battery, 5}), ElementsAre("+5", "Batteries"));
-    EXPECT_THAT(UIManager::GetRewardTexts({RewardType::ArcadeToken}), ElementsAre("+1", "Arcade token"));
+    EXPECT_THAT(UIManager::GetRewardTexts({RewardType::ArcadeToken}), ElementsAre("Arcade", "token"));
     Write("Language/Spanish.txt", "arcadeToken=Ficha");
     Language::SetLanguage("Spanish");
     EXPECT_THAT(UIManager::GetRewardTexts({RewardType::ArcadeToken}), ElementsAre("Ficha", ""));

@@ -1,0 +1,27 @@
+#include "ui/windows/ConfirmationWindow.h"
+
+#include "engine/scene/Class.h"
+#include "ui/framework/LocalizedText.h"
+#include "ui/framework/Windows.h"
+
+namespace orvex {
+
+using namespace engine;
+
+ENGINE_CLASS(ConfirmationWindow);
+void ConfirmationWindow::Describe(Class<ConfirmationWindow>& c) {
+    c.Base<Window>().Field("prompt", &ConfirmationWindow::prompt);
+}
+
+void ConfirmationWindow::Open(float delay) {
+    prompt->SetText(Windows::Instance()->Prompt());
+    Window::Open(delay);
+}
+
+void ConfirmationWindow::HandleButton(std::string_view buttonName) {
+    buttonName == "Yes" ? Windows::Instance()->Confirm() : Windows::Instance()->Deny();
+    // The answer may have closed it, and the back step would then be another window's.
+    if (isOpen) GoBack();
+}
+
+}  // namespace orvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/framework/Window.h"
+
+namespace orvex {
+
+class LocalizedText;
+
+/// Puts the question of `Windows::OpenConfirmationWindow`, with a yes and a no.
+class ConfirmationWindow : public Window {
+public:
+    static void Describe(engine::Class<ConfirmationWindow>& c);
+
+    void Open(float delay = 0) override;
+
+protected:
+    void HandleButton(std::string_view buttonName) override;
+
+private:
+    engine::Ref<LocalizedText> prompt;
+};
+
+}  // namespace orvex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/framework/Window.h"
+
+namespace orvex {
+
+/// Explains the system's question about tracking, which follows as soon as it has closed.
+class TrackingWindow : public Window {
+public:
+    static void Describe(engine::Class<TrackingWindow>& c);
+
+protected:
+    void HandleButton(std::string_view buttonName) override;
+};
+
+}  // namespace orvex
