@@ -13,6 +13,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/scene/Class.h"
 #include "engine/text/Text.h"
+#include "progression/robot/CharacterBlueprint.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
@@ -47,6 +48,7 @@ Asset<LevelSceneSetting> SettingWithCollectable() {
 ENGINE_CLASS(LevelCompleteMenu);
 void LevelCompleteMenu::Describe(Class<LevelCompleteMenu>& c) {
     c.Base<Menu>()
+        .Field("robot", &LevelCompleteMenu::robot)
         .Field("levelCompleteEffect", &LevelCompleteMenu::levelCompleteEffect)
         .Field("stars", &LevelCompleteMenu::stars)
         .Field("starInfos", &LevelCompleteMenu::starInfos)
@@ -134,6 +136,8 @@ void LevelCompleteMenu::Show(float delay) {
     Menu::Show(delay);
     levelCompleteEffect->Show(titleDelay);
     float time = ShowStars(titleDelay + levelCompleteEffect->showSpeed + pauseAfterTitle);
+    Cheer(titleDelay);
+    Cheer(time);
     time = ShowCollectable(time);
     rvEffect->Show(time);
     time = ShowBatteries(time) + showContinueDelay;
@@ -141,6 +145,10 @@ void LevelCompleteMenu::Show(float delay) {
         button->Show(time);
         time += iconStagger;
     }
+}
+
+void LevelCompleteMenu::Cheer(float time) {
+    CallLater("Cheer", time, [this] { robot->SetTrigger("Fragment", true); });
 }
 
 float LevelCompleteMenu::ShowStars(float time) {

@@ -15,6 +15,7 @@ class Texture;
 
 namespace orvex {
 
+class CharacterBlueprint;
 class CustomButton;
 class LocalizedText;
 class MultiplierGame;
@@ -50,6 +51,7 @@ private:
     float ShowCollectable(float time);
     float ShowBatteries(float time);
 
+    void Cheer(float time);
     void UpdateCollectableIcon();
     void SetCollectable(Collectable kind, std::string topKey, std::string bottomKey, engine::Color textColor);
     void TryLaunchReview();
@@ -59,6 +61,8 @@ private:
     void OnRewardedAdComplete(Ads::AdType adType, bool success);
     void SetGameButtonState(GameButtonState state);
 
+    /// Cheers at the title and at the last star.
+    engine::Ref<CharacterBlueprint> robot;
     engine::Ref<UIBaseEffect> levelCompleteEffect;
     /// Used in order, for however many criteria are met.
     std::array<engine::Ref<UIBaseEffect>, 3> stars;

@@ -40,8 +40,7 @@ void MoreGamesWindow::Open(float delay) {
 
     SetTimeout(true);
     CancelTweens(waitFill->GetObject());
-    Animate(*waitFill)
-        .Value(0.f, 1.f, timeoutSeconds, [this](float share) { waitFill->fillAmount = share; });
+    Animate(*waitFill).Value(0.f, 1.f, timeoutSeconds, [this](float share) { waitFill->fillAmount = share; });
     CancelCall("CloseTimeout");
     CallLater("CloseTimeout", timeoutSeconds, [this] { SetTimeout(false); });
 

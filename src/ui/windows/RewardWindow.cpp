@@ -86,7 +86,8 @@ std::optional<CurrencyType> RewardWindow::Currency() const {
 
 void RewardWindow::UpdateRewardText(int multiplier) {
     if (!Currency()) return rewardText->SetText(InOneLine(currentReward));
-    const std::string name = Currency() == CurrencyType::Battery ? UIManager::GetRewardTexts(currentReward)[1] : InOneLine(currentReward);
+    const std::string name =
+        Currency() == CurrencyType::Battery ? UIManager::GetRewardTexts(currentReward)[1] : InOneLine(currentReward);
     rewardText->SetText(fmt::format("+{0} {1}", currentReward.amount * multiplier, name));
 }
 

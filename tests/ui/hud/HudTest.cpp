@@ -292,7 +292,11 @@ TEST_F(HudTest, SavedSettingsThatAreNoOptionBecomeTheNearestAndChangesAreSavedOn
     Press("Body/Music");
     Press("Body/Language");
     EXPECT_EQ(TextOf("Body/Music"), "Música: 0%");
-    const auto savedMusic = [] { return std::get<float>(*Persistence::Load()->Find("music")); };
+    const auto savedMusic = [] {
+        SaveTable file = Persistence::Load().value();
+        file.Claim("music", 0.f);
+        return std::get<float>(*file.Find("music"));
+    };
     EXPECT_NE(savedMusic(), 0);
     Press("Windows/Close");
     EXPECT_EQ(savedMusic(), 0);
