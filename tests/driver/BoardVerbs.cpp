@@ -36,14 +36,19 @@ void Align(Session& session, Words& words) {
 
 /// chase PATH: follows a lane shooter's boss, and fires when it is in line, until it is beaten.
 void Chase(Session& session, Words& words) {
-    constexpr int mostTaps = 300;
+    constexpr int mostTries = 200;
+    constexpr float reactionSeconds = 0.2f;
     const std::string path = words.Take();
     const Ref<const orvex::LaneShooterGame> game = Watch<orvex::LaneShooterGame>(session, path);
-    for (int taps = 0; !game->IsBossBeaten(); ++taps) {
-        if (taps == mostTaps) throw Failure("the boss is not beaten");
+    const Vec2 left = AimAt(session, path + "/Left");
+    const Vec2 right = AimAt(session, path + "/Right");
+    const Vec2 fire = AimAt(session, path + "/Fire");
+    for (int tries = 0; !game->IsBossBeaten(); ++tries) {
+        if (tries == mostTries) throw Failure("the boss is not beaten");
         const int gap = game->bossPosition - game->playerPosition;
-        TapAt(session, AimAt(session, path + (gap == 0 ? "/Fire" : gap < 0 ? "/Left" : "/Right")));
-        session.Wait(0.15f);
+        if (gap != 0) TapAt(session, gap < 0 ? left : right);
+        if (std::abs(gap) <= 1) TapAt(session, fire);
+        session.Wait(reactionSeconds);
     }
 }
 
