@@ -25,7 +25,7 @@ void Trace(Session& session, float seconds, const std::function<Vec2(float)>& pa
     const auto feed = [&](InputEvent::Type type, float t) {
         const Vec2 pixel = path(t);
         if (!Rect{{}, The<Screen>().size}.Contains(pixel)) throw Failure("the finger would leave the screen");
-        The<Input>().Feed({type, pixel});
+        session.Feed({type, pixel});
         session.Step();
     };
     feed(Press, 0);

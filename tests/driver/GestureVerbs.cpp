@@ -38,7 +38,7 @@ Vec2 ScreenSize() {
 void Perform(Session& session, const std::vector<Stroke>& strokes, float seconds, float rest = 0) {
     const auto feed = [&](InputEvent::Type type, float t) {
         for (std::int64_t finger = 0; const auto& [from, to] : strokes) {
-            The<Input>().Feed({type, glm::clamp(Lerp(from, to, t), Vec2(0), ScreenSize() - 1.f), finger++});
+            session.Feed({type, glm::clamp(Lerp(from, to, t), Vec2(0), ScreenSize() - 1.f), finger++});
         }
         session.Step();
     };
@@ -57,7 +57,7 @@ void PinchAt(Session& session, Vec2 center, float scale) {
 }
 
 void PressBack(Session& session, Words&) {
-    The<Input>().Feed({Back});
+    session.Feed({Back});
     session.Step();
 }
 

@@ -81,12 +81,29 @@ Session::Session(const Options& options)
         return start + std::chrono::duration_cast<WallTime::duration>(played);
     });
     The<Screen>().size = options.size;
+
+    if (!options.realWindow) return;
+    display.emplace();
+    loop.emplace(window.emplace(launch::title, options.size, Window::Mode::Resizable));
+}
+
+void Session::Feed(const InputEvent& event) {
+    using enum InputEvent::Type;
+    if (!display) return The<Input>().Feed(event);
+    if (event.finger != 0) throw Failure("a mouse is only one finger");
+    if (event.type == Back) return display->Do(launch::title, "windowfocus --sync %1 key --window 0 Escape");
+
+    const Int2 point(event.position.x, options.size.y - event.position.y);
+    const char* button = event.type == Press     ? "mousedown --window 0 1"
+                         : event.type == Release ? "mouseup --window 0 1"
+                                                 : "";
+    display->Do(launch::title, fmt::format("mousemove --window %1 {} {} {}", point.x, point.y, button));
 }
 
 void Session::Step() {
     // Frames here take no real time, so the frame in which a server's answer arrives would be a matter of chance.
     dynamic_cast<platform::WebOnline&>(*services.online).Finish();
-    world.Step(1.f / options.fps);
+    loop ? loop->RunFrame() : world.Step(1.f / options.fps);
     FailOnErrors();
 }
 

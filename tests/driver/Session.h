@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Loop.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "launch/Launch.h"
 #include "platform/Services.h"
 #include "support/Folders.h"
+#include "support/VirtualDisplay.h"
 
 namespace driver {
 
@@ -32,6 +35,8 @@ struct Options : launch::Options {
     std::string now = "2030-01-10 12:00:00";
     /// The device's, which a new player starts in.
     std::string language = "English";
+    /// Plays in real time, in a window on a virtual display, with a mouse that xdotool moves.
+    bool realWindow = false;
 };
 
 /// The real game with no window, on a fixed step. It draws only for a picture.
@@ -39,6 +44,8 @@ class Session {
 public:
     explicit Session(const Options& options);
 
+    /// What a finger or the back key does next.
+    void Feed(const engine::InputEvent& event);
     /// Fails when the game logs an error that was not announced.
     void Step();
     /// For that much game time.
@@ -65,9 +72,11 @@ private:
     std::vector<std::string> allowedErrors;
     engine::log::Listener listener;
     support::TempFolder scratch;
+    std::optional<support::VirtualDisplay> display;
     std::optional<engine::Window> window;
     platform::Services services;
     engine::World world;
+    std::optional<engine::Loop> loop;
 };
 
 /// Runs until there is just one object whose path ends so (those that are shown go first), and `check` has no objection

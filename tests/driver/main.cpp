@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--fps", options.fps, "Frames in a second of the game")->check(CLI::Range(10, 60));
     commandLine.add_option("--now", options.now, "The local date and time at the start")->capture_default_str();
     commandLine.add_option("--language", options.language, "Of the device")->capture_default_str();
+    commandLine.add_flag("--real-window", options.realWindow, "Play in real time under Xvfb, through xdotool");
     commandLine.add_option("SCRIPT", script, "A file, or - for the standard input")->required();
     return launch::Run(commandLine, argc, argv, [&] { return Drive(options, script); });
 }

@@ -1,8 +1,4 @@
-#include <cstdio>
-
 #include <SDL.h>
-#include <fmt/core.h>
-#include <signal.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Loop.h"
@@ -11,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Clock.h"
+#include "support/VirtualDisplay.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -18,28 +15,8 @@ namespace {
 
 using namespace testing;
 
-/// An X server with no screen, which is the display for as long as this lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1000x800x24 -nolisten tcp", "r")) {
-        int number = 0;
-        if (std::fscanf(server, "%d %d", &process, &number) != 2) throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-    }
-    ~VirtualDisplay() {
-        kill(process, SIGTERM);
-        pclose(server);
-        unsetenv("SDL_VIDEODRIVER");
-    }
-
-private:
-    std::FILE* server;
-    int process = 0;
-};
-
 struct WithRealWindow {
-    VirtualDisplay display;
+    support::VirtualDisplay display;
     Window window{"LoopTest", {320, 240}, Window::Mode::Resizable};
 };
 
@@ -62,9 +39,7 @@ objects:
         loop.RunFrame();
     }
 
-    static void XDo(const std::string& commands) {
-        ASSERT_EQ(std::system(("xdotool search --sync --name LoopTest " + commands).c_str()), 0);
-    }
+    void XDo(const std::string& commands) { display.Do("LoopTest", commands); }
     void RunUntil(const std::function<bool()>& condition) {
         for (int frame = 0; frame < 10 * Loop::topFrameRate && !condition(); ++frame) loop.RunFrame();
     }
