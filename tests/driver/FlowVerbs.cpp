@@ -56,6 +56,7 @@ const bool added = AddVerbs({
     {"allow", [](Session& session, Words& words) { session.AllowError(words.Take()); }},
     {"quality", [](Session&, Words& words) { The<Graphics>().SetQuality(RoundToInt(words.TakeNumber())); }},
     {"shot", [](Session& session, Words& words) { session.Shoot(words.Take()); }},
+    {"resize", [](Session& session, Words& words) { session.Resize(launch::ParseSize(words.Take())); }},
 });
 
 }  // namespace

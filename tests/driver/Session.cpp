@@ -93,7 +93,7 @@ void Session::Feed(const InputEvent& event) {
     if (event.finger != 0) throw Failure("a mouse is only one finger");
     if (event.type == Back) return display->Do(launch::title, "windowfocus --sync %1 key --window 0 Escape");
 
-    const Int2 point(event.position.x, options.size.y - event.position.y);
+    const Int2 point(event.position.x, The<Screen>().size.y - event.position.y);
     const char* button = event.type == Press     ? "mousedown --window 0 1"
                          : event.type == Release ? "mouseup --window 0 1"
                                                  : "";
@@ -139,6 +139,20 @@ bool Session::TakeLogged(std::string_view text) {
 void Session::Shoot(const std::filesystem::path& file) {
     if (!window) window.emplace(launch::title, options.size, Window::Mode::Offscreen);
     SavePng(The<Graphics>().Capture(), file);
+}
+
+void Session::Resize(Int2 size) {
+    if (window && !display) throw Failure("a picture has been taken at the old size");
+    options.size = size;
+    if (!display) {
+        The<Screen>().size = size;
+        return Step();
+    }
+    display->Do(launch::title, fmt::format("windowsize --sync %1 {} {}", size.x, size.y));
+    Await([&] {
+        const Int2 now = The<Screen>().size;
+        return now == size ? Objection() : fmt::format("the window is {}x{}", now.x, now.y);
+    });
 }
 
 bool Session::Hear(log::Level level, std::string_view message) {

@@ -62,6 +62,8 @@ public:
     bool TakeLogged(std::string_view text);
 
     void Shoot(const std::filesystem::path& file);
+    /// As a player drags the window's corner, or turns a device: the game lays itself out again.
+    void Resize(engine::Int2 size);
 
 private:
     bool Hear(engine::log::Level level, std::string_view message);
