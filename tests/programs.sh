@@ -49,4 +49,14 @@ refuses "input:2: tap Speck: its hit area is only" drive "tap Speck"
 refuses "input:2: tap Away: it is off screen" drive "tap Away"
 refuses "did you mean 'wait'?" drive "wiat 1"
 [ -s lanternfall-script-failed.png ] || { echo "The driver left no picture."; failed=1; }
+
+# Two runs with the same seed and taps leave the crates of a blast in the same places, to the last digit. The
+# expectation fails on purpose, to have the driver say where one of them lies.
+blast() {
+    printf 'open PhysicsYard\ntap Bomb\nwait 2\nexpect at Crate5 0 0 0 within 0.00001\n' |
+        "$build/lanternfall-drive" --size 64x64 --seed 5 - 2>&1 | grep -o 'it is at [-0-9. ]*'
+}
+first=$(blast)
+second=$(blast)
+[ -n "$first" ] && [ "$first" = "$second" ] || { printf 'Two blasts ended apart: "%s", "%s"\n' "$first" "$second"; failed=1; }
 exit $failed

@@ -1,5 +1,6 @@
 #include "driver/Aim.h"
 #include "driver/Script.h"
+#include "engine/canvas/SliderBar.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "levels/drag/Slider.h"
@@ -83,14 +84,22 @@ void Turn(Session& session, Words& words) {
     });
 }
 
-/// expect progress PATH PROGRESS
+/// expect progress PATH PROGRESS: of a slider or rotator, or of a slider of the interface.
 void Progress(Session& session, Words& words) {
     const std::string path = words.Take();
     const float expected = words.TakeNumber();
-    AwaitComponent<orvex::Draggable>(session, path, [&](const orvex::Draggable& piece) {
-        const bool isThere = std::abs(piece.progress - expected) <= progressTolerance &&
-                             std::abs(piece.targetProgress - expected) <= progressTolerance;
-        return isThere ? Objection() : fmt::format("its progress is {}", piece.progress);
+    const auto isNear = [&](float value) { return std::abs(value - expected) <= progressTolerance; };
+    AwaitObject(session, path, [&](const Object& object) -> Objection {
+        if (!object.IsShown()) return "it shows no such thing";
+        if (const auto* piece = object.GetInTree<orvex::Draggable>()) {
+            if (isNear(piece->progress) && isNear(piece->targetProgress)) return {};
+            return fmt::format("its progress is {}", piece->progress);
+        }
+        if (const auto* bar = object.GetInTree<SliderBar>()) {
+            if (isNear(bar->GetValue())) return {};
+            return fmt::format("its value is {}", bar->GetValue());
+        }
+        return "it shows no such thing";
     });
 }
 

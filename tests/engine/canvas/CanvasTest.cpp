@@ -120,7 +120,9 @@ TEST_F(CanvasTest, TwoHundredSpritesAndFiftyLabelsTakeFewDrawCalls) {
     ASSERT_EQ(FindAll<Image>().size(), 200);
     ASSERT_EQ(FindAll<Label>().size(), 50);
     EXPECT_THAT(Picture().At(105, 64), testing::Not(Shows(0x000000)));
-    EXPECT_LE(The<Graphics>().DrawCalls(), 10);
+    const int drawCalls = The<Graphics>().DrawCalls();
+    RecordProperty("drawCalls", drawCalls);
+    EXPECT_LE(drawCalls, 10);
 }
 
 TEST_F(CanvasTest, AnUnknownSpriteIsAMistake) {
