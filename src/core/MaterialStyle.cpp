@@ -21,7 +21,7 @@ void MaterialStyle::Init() {
 void MaterialStyle::CreateMaterialBlock() {
     currentRenderer = GetObject().Get<Renderer>();
     // What content has given the renderer itself is the starting point.
-    if (currentRenderer) tempMaterialBlock = currentRenderer->properties;
+    if (currentRenderer) tempMaterialBlock = authoredBlock = currentRenderer->properties;
 }
 
 void MaterialStyle::UpdateMaterialColor() {
@@ -65,7 +65,7 @@ float MaterialStyle::GetFloat(std::string_view id) const {
 }
 
 void MaterialStyle::Destroyed() {
-    tempMaterialBlock.Clear();
+    tempMaterialBlock = authoredBlock;
     UpdatePropertyBlock();
 }
 

@@ -46,6 +46,8 @@ private:
     void CreateMaterialBlock();
 
     engine::PropertyBlock tempMaterialBlock;
+    /// What content gave the renderer, which it shows again once the style is gone.
+    engine::PropertyBlock authoredBlock;
     engine::Ref<engine::Renderer> currentRenderer;
     bool inited = false;
 };

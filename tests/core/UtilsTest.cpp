@@ -90,7 +90,9 @@ objects: {Tag: {SphereCollider: }, Spare: {active: false, BoxCollider: }})")
 
 TEST_F(Utilities, AStyleShowsItsChangesWhenAskedAndLeavesTheMaterialAlone) {
     constexpr Color red{1, 0, 0, 1};
-    Object& lamp = Load("MeshRenderer: {material: {properties: {gloss: 0.25, color: black}}}\nMaterialStyle:");
+    Object& lamp = Load(R"(
+MeshRenderer: {material: {properties: {gloss: 0.25, color: black}}, properties: {metal: 0.5}}
+MaterialStyle:)");
     MaterialStyle& style = *lamp.Get<MaterialStyle>();
     const Renderer& renderer = *lamp.Get<Renderer>();
     EXPECT_EQ(style.GetFloat("_Gloss"), 0.25f);
@@ -102,10 +104,13 @@ TEST_F(Utilities, AStyleShowsItsChangesWhenAskedAndLeavesTheMaterialAlone) {
     style.SetAlpha(0.5f);
     EXPECT_EQ(renderer.GetColor("_Color"), red.WithAlpha(0.5f));
     EXPECT_EQ(style.color, red.WithAlpha(0.5f));
+    style.SetFloat("_Metal", 1);
+    EXPECT_EQ(renderer.GetFloat("_Metal"), 1);
 
     style.Destroy();
     Step();
     EXPECT_EQ(renderer.GetColor("_Color"), colors::black);
+    EXPECT_EQ(renderer.GetFloat("_Metal"), 0.5f);
 
     MaterialStyle& bare = Object::Create("Bare").Add<MaterialStyle>();
     bare.SetColor("_Color", red, true);

@@ -92,6 +92,7 @@ public:
     template <class T>
     static Result<T> GetData(Key<T> key) {
         if (SaveValue* value = Find(key.name)) return std::get<T>(*value);
+        LogDataMessage(data ? "Data doesn't contain key " : "Data not loaded", data ? key.name : "");
         static T missing;
         return missing = T();
     }
@@ -117,6 +118,9 @@ private:
     static void InitializeData(Key<T> key, std::type_identity_t<T> value);
     static void InitializeDefaults(std::string systemLanguage, engine::DateTime now);
     static void Store(std::string_view key, SaveValue value, bool save);
+    /// Where a read without a value is told of. Several keys are only written long after they are first read, so it
+    /// says nothing.
+    static void LogDataMessage(std::string_view /*message*/, std::string_view /*key*/) {}
 
     static inline std::optional<SaveTable> data;
     static inline bool initialDataUpdated = false;

@@ -1,9 +1,11 @@
+#include <chrono>
 #include <random>
 
 #include <gmock/gmock.h>
 
 #include "core/save/Model.h"
 #include "core/save/Persistence.h"
+#include "core/save/nrbf/Graph.h"
 #include "support/FakeServices.h"
 #include "support/LogCapture.h"
 #include "support/game/Saves.h"
@@ -124,6 +126,8 @@ TEST_F(PersistenceTest, ACorruptSaveLoadsOrFallsBackAndWhatIsThenSavedLoadsClean
     const std::string_view nasty[] = {"\xFF\xFF\xFF\x7F", "\xFF\xFF\xFF\xFF", "\x0E\xFF\xFF\xFF\x7F", "\x09\x01",
                                       "\x0A"};
     constexpr int rounds = 3000;
+    // Far more than a load of a few kilobytes takes, even under the sanitizers.
+    constexpr auto slowestLoad = std::chrono::seconds(1);
     std::mt19937 random(4);
     int loaded = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -139,7 +143,15 @@ TEST_F(PersistenceTest, ACorruptSaveLoadsOrFallsBackAndWhatIsThenSavedLoadsClean
             }
         }
         files = {{mainFile, bytes}};
-        if (!Persistence::Load()) continue;
+        const auto start = std::chrono::steady_clock::now();
+        const bool loads = Persistence::Load().has_value();
+        ASSERT_LT(std::chrono::steady_clock::now() - start, slowestLoad) << round;
+        if (!loads) continue;
+        // Every object and every value of the graph is paid for with at least a byte of the file.
+        const nrbf::Graph graph = nrbf::Read(bytes);
+        std::size_t parts = graph.objects.size();
+        for (const nrbf::Object& object : graph.objects) parts += object.values.size();
+        ASSERT_LE(parts, bytes.size()) << round;
         ++loaded;
         StartModel();
         Save(round);

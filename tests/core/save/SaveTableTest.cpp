@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <chrono>
 #include <set>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -107,6 +110,34 @@ TEST(SaveTable, AListThatIsHugeOnlyThroughSharingIsRefused) {
     const support::LogCapture log;
     SaveTable(Write(graph)).Claim("list", std::vector<FragmentData>());
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("too large")));
+}
+
+// The budget is a millisecond; the test only catches a gross slip, and prints the figure.
+TEST(SaveTable, APlayersTableSerializesWithinAFewMilliseconds) {
+    support::FakeServices services;
+    services.folder.contents[Persistence::savePath] = SampleSave("played.dat");
+    support::StartModel();
+    SaveTable table;
+    std::istringstream listing(SampleSave("played.txt"));
+    for (std::string line; std::getline(listing, line);) {
+        const std::string key = line.substr(0, line.find(' '));
+        table.Set(key, *Model::Find(key));
+    }
+
+    constexpr int runs = 500;
+    std::vector<double> microseconds;
+    std::size_t bytes = 0;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        bytes = table.Serialize().size();
+        microseconds.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(microseconds);
+    const double median = microseconds[runs / 2];
+    fmt::print("serialize_played_us median {:.1f}, slowest {:.1f}, {} bytes\n", median, microseconds.back(), bytes);
+    testing::Test::RecordProperty("serialize_played_us", fmt::format("{:.1f}", median));
+    EXPECT_LT(median, 10'000);
 }
 
 TEST(Nrbf, RecordsThatTheGameNeverMakesAreWrittenBackByteForByte) {
