@@ -34,7 +34,9 @@ kill $! && wait $! && ! grep '^error: ' log || { cat log; failed=1; }
 
 printf 'objects:\n  Lamp: {Lihgt: {}}\n' >$scenes/Typo.yaml
 printf 'use: Circle\n' | tee $scenes/Circle.yaml >$scenes/../Templates/Circle.yaml
+printf 'objects:\n  Lamp: {Light: [\n' >$scenes/Torn.yaml
 refuses "Assets/Scenes/Typo.yaml:2: unknown class or key 'Lihgt'; did you mean 'Light'?" "${game[@]}" --dev Typo
+refuses "Assets/Scenes/Torn.yaml:" "${game[@]}" --dev Torn
 refuses "Assets/Templates/Circle.yaml:1: Assets/Templates/Circle.yaml includes itself" "${game[@]}" --dev Circle
 refuses "unknown file 'Scenes/Nowhere.yaml'" "${game[@]}" --dev Nowhere
 refuses "--colour" "${game[@]}" --colour
