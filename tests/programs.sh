@@ -50,5 +50,9 @@ refuses "input:2: tap Behind: it is covered" drive "tap Behind"
 refuses "input:2: tap Speck: its hit area is only" drive "tap Speck"
 refuses "input:2: tap Away: it is off screen" drive "tap Away"
 refuses "did you mean 'wait'?" drive "wiat 1"
+refuses "cannot read Nowhere.walk" "$build/lanternfall-drive" --size 64x64 Nowhere.walk
+refuses "--fps: Value 0 not in range" "$build/lanternfall-drive" --fps 0 -
+refuses "SCENE is required" "$build/lanternfall-bench"
+refuses "no scene 'Nowhere'" "$build/lanternfall-bench" Nowhere
 [ -s lanternfall-script-failed.png ] || { echo "The driver left no picture."; failed=1; }
 exit $failed
