@@ -119,6 +119,22 @@ TEST_F(Hooks, DestructionCanBeDelayedOrTakeOnlyAComponent) {
     EXPECT_FALSE(a);
 }
 
+TEST_F(Hooks, AnObjectOutsideEverySceneMayBeDestroyedButTakesNoneOutOfTheirs) {
+    Begin("objects: {A: {Probe: }}");
+    auto loose = std::make_unique<Object>("Loose");
+    const Ref<Probe> looseProbe = &loose->Add<Probe>();
+    loose->Destroy();
+    Step();
+    EXPECT_FALSE(looseProbe);
+    EXPECT_THAT(loose->Components(), IsEmpty());
+
+    EXPECT_THROW(Find("A").SetParent(loose.get()), std::logic_error);
+    loose.reset();
+    Step();
+    EXPECT_EQ(At("A").updates, 3);
+    EXPECT_EQ(Probe::Story(), "");
+}
+
 using Ownership = ProbeTest;
 
 Coroutine RunLater(std::function<void()> work) {
