@@ -34,7 +34,9 @@ kill $! && wait $! && ! grep '^error: ' log || { cat log; failed=1; }
 
 printf 'objects:\n  Lamp: {Lihgt: {}}\n' >$scenes/Typo.yaml
 printf 'use: Circle\n' | tee $scenes/Circle.yaml >$scenes/../Templates/Circle.yaml
+printf 'objects:\n  Lamp: {Light: [\n' >$scenes/Torn.yaml
 refuses "Assets/Scenes/Typo.yaml:2: unknown class or key 'Lihgt'; did you mean 'Light'?" "${game[@]}" --dev Typo
+refuses "Assets/Scenes/Torn.yaml:" "${game[@]}" --dev Torn
 refuses "Assets/Templates/Circle.yaml:1: Assets/Templates/Circle.yaml includes itself" "${game[@]}" --dev Circle
 refuses "unknown file 'Scenes/Nowhere.yaml'" "${game[@]}" --dev Nowhere
 refuses "--colour" "${game[@]}" --colour
@@ -48,6 +50,10 @@ refuses "input:2: tap Behind: it is covered" drive "tap Behind"
 refuses "input:2: tap Speck: its hit area is only" drive "tap Speck"
 refuses "input:2: tap Away: it is off screen" drive "tap Away"
 refuses "did you mean 'wait'?" drive "wiat 1"
+refuses "cannot read Nowhere.walk" "$build/lanternfall-drive" --size 64x64 Nowhere.walk
+refuses "--fps: Value 0 not in range" "$build/lanternfall-drive" --fps 0 -
+refuses "SCENE is required" "$build/lanternfall-bench"
+refuses "no scene 'Nowhere'" "$build/lanternfall-bench" Nowhere
 [ -s lanternfall-script-failed.png ] || { echo "The driver left no picture."; failed=1; }
 
 # Two runs with the same seed and taps leave the crates of a blast in the same places, to the last digit. The

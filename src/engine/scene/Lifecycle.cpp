@@ -97,7 +97,8 @@ void Lifecycle::DestroyDoomed() {
         if (component) component->object->components.Take(*component);
     }
     for (const Ref<Object>& object : objects) {
-        if (object) object->Detach();
+        // One that was built outside every scene and never put into one stays with whoever holds it.
+        if (object && object->GetScene()) object->Detach();
     }
     The<Scenes>().DropUnloaded();
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/Object.h"
 
+#include <fmt/core.h>
 #include <glm/matrix.hpp>
 
 #include "engine/scene/ClassInfo.h"
@@ -76,6 +77,10 @@ Scene* Object::GetScene() const {
 void Object::SetParent(Object* newParent, Keep keep) {
     if (newParent == parent) return;
     if (newParent && newParent->IsWithin(*this)) throw std::logic_error(Path() + " cannot be put under itself");
+    // Out of every scene its components would go on running, and be freed unseen with their new parent.
+    if (newParent && !newParent->GetScene() && GetScene())
+        throw std::logic_error(
+            fmt::format("{} cannot leave its scene for {}, which is in none", Path(), newParent->Path()));
     const Pose world{Position(), Rotation(), Scale()};
     Scene* const oldScene = GetScene();
     Link(Detach(), newParent, oldScene);

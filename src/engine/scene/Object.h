@@ -56,7 +56,7 @@ public:
     /// Null while it is being built.
     Scene* GetScene() const;
     Object* Parent() const { return parent; }
-    /// Null makes it a top object of its scene.
+    /// Null makes it a top object of its scene. Throws when it would take it out of every scene.
     void SetParent(Object* parent, Keep keep = Keep::WorldPose);
     /// Copy the list if the loop adds or moves children.
     const std::vector<Object*>& Children() const { return children.Items(); }

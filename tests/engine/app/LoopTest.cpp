@@ -65,6 +65,11 @@ TEST_F(InAWindow, ARealClickReachesItsObjectAlsoAfterResizing) {
     XDo("windowfocus --sync %1 key --window 0 Escape");
     RunUntil([] { return The<Input>().WasBackPressed(); });
     EXPECT_TRUE(The<Input>().WasBackPressed());
+
+    // A notch turned away from the player.
+    XDo("click --window 0 4");
+    RunUntil([] { return The<Input>().Wheel() != 0; });
+    EXPECT_EQ(The<Input>().Wheel(), 1);
 }
 
 TEST_F(InAWindow, MinimisingPausesTheGameAndLiftsTheFinger) {

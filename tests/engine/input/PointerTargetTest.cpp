@@ -50,6 +50,8 @@ objects:
 
 TEST_F(PointerTargetTest, TheReleaseGoesWhereThePressWentAndHoverFollowsThePointer) {
     EXPECT_THAT(NoticesOf(Move, PixelOf("Side")), ElementsAre("hover Side"));
+    Step();
+    EXPECT_THAT(std::exchange(The<Notices>().list, {}), ElementsAre("hover Side"));
     EXPECT_THAT(NoticesOf(Press, PixelOf("Front")), ElementsAre("press Front", "hover Front"));
     Find("Front").Get<Collider>()->SetEnabled(false);
     EXPECT_THAT(NoticesOf(Move, PixelOf("Front")), ElementsAre("hover Back"));
@@ -64,6 +66,12 @@ TEST_F(PointerTargetTest, EachDrawingCameraPressesWhatItSeesOnce) {
     lens.SetEnabled(true);
     EXPECT_THAT(NoticesOf(Press, PixelOf("Front")), IsSupersetOf({"press Front", "press Badge"}));
     EXPECT_THAT(NoticesOf(Release, {1, 1}), ElementsAre("release Front", "release Badge"));
+
+    // One that draws into a texture is not on the screen.
+    lens.target = std::make_shared<Texture>(Bitmap({8, 8}));
+    EXPECT_THAT(NoticesOf(Press, PixelOf("Front")), ElementsAre("press Front", "hover Front"));
+    EXPECT_THAT(NoticesOf(Release, {1, 1}), ElementsAre("release Front"));
+    lens.target = nullptr;
 
     lens.farClip = 12;
     EXPECT_THAT(CollidersAt(PixelOf("Front")), ElementsAre(Find("Front").Get<Collider>()));

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Probe.h"
 #include "engine/scene/Clock.h"
 #include "engine/tween/Tween.h"
@@ -51,6 +53,43 @@ TEST_F(Hooks, AFailureIsLoggedAndTheFrameCarriesOn) {
     EXPECT_EQ(At("B").updates, 2);
 }
 
+TEST_F(Hooks, AFailingHookIsLoggedAndTheLaterHooksStillRun) {
+    const std::string hooks[] = {"created", "enabled", "started", "disabled", "destroyed"};
+    for (const std::string& hook : hooks) {
+        Begin("objects: {A: {active: false, Probe: }}");
+        Probe& a = At("A");
+        a.on[hook] = [hook] { throw std::runtime_error(hook); };
+        support::LogCapture log;
+        a.GetObject().SetActive(true);
+        Step();
+        a.GetObject().SetActive(false);
+        a.GetObject().Destroy();
+        Step();
+        EXPECT_THAT(log.errors, ElementsAre(fmt::format("Probe on Scene{}/A: {}", &hook - hooks, hook)));
+        EXPECT_EQ(Probe::Story(), "A.created A.enabled A.started A.disabled A.destroyed") << hook;
+        The<Scenes>().UnloadAll();
+        Step();
+    }
+}
+
+/// Writes down the hooks of every frame.
+struct Ticker : Component {
+    explicit Ticker(std::string& story) : story(story) {}
+    void PhysicsStep() override { story += GetObject().name + ".physics "; }
+    void Update() override { story += GetObject().name + ".update "; }
+    void LateUpdate() override { story += GetObject().name + ".late "; }
+    std::string& story;
+};
+
+TEST_F(Hooks, AFrameRunsItsPhysicsStepsThenEveryUpdateThenEveryLateUpdate) {
+    Begin("objects: {A: {}, B: {}}");
+    std::string story;
+    for (const char* name : {"A", "B"}) Find(name).Add<Ticker>(story);
+    // Two steps of 0.02 s fall due within this frame.
+    world.Step(0.03f);
+    EXPECT_EQ(story, "A.physics B.physics A.physics B.physics A.update B.update A.late B.late ");
+}
+
 TEST_F(Hooks, DestructionWaitsForTheFrameEndAndFreesNothingBeforeTheLastTeardown) {
     Begin("objects: {A: {Probe: , objects: {B: {Probe: }, Unseen: {active: false, Probe: }}}, C: {Probe: {other: A}}}");
     const Ref<Probe> a = &At("A");
@@ -80,6 +119,22 @@ TEST_F(Hooks, DestructionCanBeDelayedOrTakeOnlyAComponent) {
     EXPECT_FALSE(a);
 }
 
+TEST_F(Hooks, AnObjectOutsideEverySceneMayBeDestroyedButTakesNoneOutOfTheirs) {
+    Begin("objects: {A: {Probe: }}");
+    auto loose = std::make_unique<Object>("Loose");
+    const Ref<Probe> looseProbe = &loose->Add<Probe>();
+    loose->Destroy();
+    Step();
+    EXPECT_FALSE(looseProbe);
+    EXPECT_THAT(loose->Components(), IsEmpty());
+
+    EXPECT_THROW(Find("A").SetParent(loose.get()), std::logic_error);
+    loose.reset();
+    Step();
+    EXPECT_EQ(At("A").updates, 3);
+    EXPECT_EQ(Probe::Story(), "");
+}
+
 using Ownership = ProbeTest;
 
 Coroutine RunLater(std::function<void()> work) {
@@ -100,6 +155,13 @@ TEST_F(Ownership, AnOwnerCanDestroyItselfOrItsSceneFromAnythingItOwns) {
         [](Probe& owner, Work work) { Animate::Unbound(owner).Wait(0).OnComplete(work); },
         [](Probe& owner, Work work) { owner.CallRepeatedly("Again", 0, 0, work); },
         [](Probe& owner, Work work) { owner.StartCoroutine(RunLater(work)); },
+        [](Probe& owner, Work work) { owner.CallLater("Once", 0, work); },
+        [](Probe& owner, Work work) { Animate(owner).Scale(Vec3(2), 1).Delay(0.01f).OnStart(work); },
+        [](Probe& owner, Work work) {
+            Animate(owner).LocalMove({1, 0, 0}, 0).OnComplete(work);
+        },
+        [](Probe& owner, Work work) { owner.on["started"] = work; },
+        [](Probe& owner, Work work) { owner.on["update"] = work; },
     };
     const std::function<void(Probe&)> ends[] = {
         [](Probe& owner) { owner.Destroy(); },

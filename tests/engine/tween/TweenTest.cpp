@@ -39,11 +39,45 @@ TEST(Easing, FollowsTheWellKnownCurves) {
     }
 }
 
-TEST(Easing, NoCurveJumpsAtEitherEnd) {
+TEST(Easing, EveryCurveStartsAndEndsExactlyWithoutAJump) {
+    // Content stores an easing as its number, so the names keep their places.
+    const std::string_view names[] = {
+        "notUsed",        "linear",           "easeOutQuad",    "easeInQuad",   "easeInOutQuad",  "easeInCubic",
+        "easeOutCubic",   "easeInOutCubic",   "easeInQuart",    "easeOutQuart", "easeInOutQuart", "easeInQuint",
+        "easeOutQuint",   "easeInOutQuint",   "easeInSine",     "easeOutSine",  "easeInOutSine",  "easeInExpo",
+        "easeOutExpo",    "easeInOutExpo",    "easeInCirc",     "easeOutCirc",  "easeInOutCirc",  "easeInBounce",
+        "easeOutBounce",  "easeInOutBounce",  "easeInBack",     "easeOutBack",  "easeInOutBack",  "easeInElastic",
+        "easeOutElastic", "easeInOutElastic", "easeSpring",     "easeShake",    "punch",          "once",
+        "clamp",          "pingPong",         "animationCurve",
+    };
+    ASSERT_EQ(Enumerators<TweenEase>().size(), std::size(names));
     for (const auto& [name, value] : Enumerators<TweenEase>()) {
+        EXPECT_EQ(name, names[value]);
         const auto ease = static_cast<TweenEase>(value);
+        const float end = ease == easeShake || ease == punch ? 0 : 1;
+        EXPECT_EQ(Ease(ease, 0), 0) << name;
+        EXPECT_EQ(Ease(ease, 1), end) << name;
         EXPECT_NEAR(Ease(ease, 1e-6f), 0, 0.01f) << name;
-        EXPECT_NEAR(Ease(ease, 1 - 1e-6f), Ease(ease, 1), 0.01f) << name;
+        EXPECT_NEAR(Ease(ease, 1 - 1e-6f), end, 0.01f) << name;
+    }
+}
+
+TEST(Easing, TheSpringOvershootsAndTheShakeAndPunchSwingBothWays) {
+    struct Reach {
+        TweenEase ease;
+        float lowest, highest;
+    };
+    const Reach reaches[] = {{easeSpring, 0, 1.05f}, {easeShake, -0.5f, 0.5f}, {punch, -0.3f, 0.8f}};
+    for (const auto& [ease, lowest, highest] : reaches) {
+        SCOPED_TRACE(EnumName(ease));
+        float low = 0, high = 0;
+        for (float t = 0; t <= 1; t += 1e-3f) {
+            low = std::min(low, Ease(ease, t));
+            high = std::max(high, Ease(ease, t));
+        }
+        EXPECT_LE(low, lowest);
+        EXPECT_GE(high, highest);
+        EXPECT_LT(high, 1.6f);
     }
 }
 
