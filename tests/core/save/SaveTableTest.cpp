@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -59,6 +60,49 @@ std::map<std::string, std::string> DescribeEntries(const std::string& bytes) {
     return entries;
 }
 
+/// A value as the samples' listings write it: `Name(member: value, ...)`, `[items]`, `"text"`, numbers and null.
+std::string Listed(const Graph& graph, const Value& value) {
+    if (const auto* null = std::get_if<Null>(&value)) {
+        return fmt::format("{}", fmt::join(std::vector<std::string>(null->count, "null"), ", "));
+    }
+    if (const auto* primitive = std::get_if<Primitive>(&value)) {
+        const auto as = [&]<class T>(T number) {
+            std::memcpy(&number, primitive->bytes.data(), std::min(sizeof number, primitive->bytes.size()));
+            return fmt::format("{}", number);
+        };
+        switch (primitive->type) {
+            case PrimitiveType::Boolean: return primitive->bytes[0] ? "true" : "false";
+            case PrimitiveType::Byte: return as(std::uint8_t());
+            case PrimitiveType::Int32: return as(std::int32_t());
+            case PrimitiveType::Int64: return as(std::int64_t());
+            case PrimitiveType::Single: return as(float());
+            case PrimitiveType::Double: return as(double());
+            default: return "?";
+        }
+    }
+    const Object& object = graph[std::get<Reference>(value)];
+    if (const auto* text = std::get_if<std::string>(&object.form)) return '"' + *text + '"';
+    std::vector<std::string> parts;
+    if (std::holds_alternative<Array>(object.form)) {
+        for (const Value& item : object.values) parts.push_back(Listed(graph, item));
+        return fmt::format("[{}]", fmt::join(parts, ", "));
+    }
+    const Class& type = graph.classes[std::get<Instance>(object.form).classIndex];
+    if (type.name.starts_with("System.Collections.Generic.List`1")) {
+        // A list reads as the items that it holds, not the spare room in its array.
+        const std::size_t size = std::stoul(Listed(graph, object.values[1]));
+        for (const Value& item : graph[std::get<Reference>(object.values[0])].values) {
+            const int runs = std::holds_alternative<Null>(item) ? std::get<Null>(item).count : 1;
+            for (int i = 0; i < runs && parts.size() < size; ++i)
+                parts.push_back(runs > 1 ? "null" : Listed(graph, item));
+        }
+        return fmt::format("[{}]", fmt::join(parts, ", "));
+    }
+    for (std::size_t i = 0; i < type.members.size(); ++i)
+        parts.push_back(type.members[i].name + ": " + Listed(graph, object.values[i]));
+    return fmt::format("{}({})", type.name.substr(type.name.rfind('.') + 1), fmt::join(parts, ", "));
+}
+
 std::string LoadAndSave(const std::string& bytes) {
     support::FakeServices services;
     services.folder.contents[Persistence::savePath] = bytes;
@@ -83,6 +127,27 @@ TEST(SaveTable, UnknownEntriesSurviveWithTheirTypesNullsAndSharedReferences) {
     EXPECT_EQ(after.size(), before.size());
     for (const char* key : {"futureBytes", "futureRecords", "futureText"}) EXPECT_EQ(after.at(key), before.at(key));
     EXPECT_EQ(LoadAndSave(saved), saved);
+}
+
+TEST(SaveTable, WhatTheGameDoesNotKnowReadsAsItsListingAlsoAfterASave) {
+    const std::string sample = SampleSave("foreign.dat");
+    for (const std::string& bytes : {sample, LoadAndSave(sample)}) {
+        const Graph graph = Read(bytes);
+        std::map<std::string, std::string> entries;
+        for (const auto& [key, value] : save_format::DecodeTable(graph, bytes.size()))
+            entries[*save_format::FindText(graph, key)] = Listed(graph, value);
+
+        int unknown = 0;
+        std::istringstream listing(SampleSave("foreign.txt"));
+        for (std::string line; std::getline(listing, line);) {
+            const std::string key = line.substr(0, line.find(' '));
+            if (Model::Find(key)) continue;
+            ++unknown;
+            ASSERT_TRUE(entries.contains(key)) << key;
+            EXPECT_EQ(key + " = " + entries[key], line);
+        }
+        EXPECT_EQ(unknown, 3);
+    }
 }
 
 TEST(SaveTable, ItsClassesAreThoseThatAnotherSerializerWrote) {
