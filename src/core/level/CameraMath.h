@@ -30,10 +30,13 @@ struct Range {
 
 /// The way from an eye to what it looks at. The pitch is downwards: no eye looks up.
 struct YawPitchDist {
+    /// Closer than this, an eye has no direction to look in.
+    static constexpr float leastDistance = 0.0001f;
+
     static YawPitchDist Of(engine::Vec3 forward);
 
     engine::Vec3 GetVector() const;
-    bool Valid() const { return distance > 0.0001f; }
+    bool Valid() const { return distance > leastDistance; }
 
     float yaw_rad = 0;
     float pitch_rad = 0;
@@ -45,7 +48,8 @@ struct CameraTarget {
     static void Describe(engine::Class<CameraTarget>& c);
 
     YawPitchDist LookOffset() const { return YawPitchDist::Of(lookTarget - eyePosition); }
-    bool Valid() const { return LookOffset().Valid(); }
+    float LookDistance() const { return glm::distance(eyePosition, lookTarget); }
+    bool Valid() const { return LookDistance() > YawPitchDist::leastDistance; }
 
     engine::Vec3 eyePosition{0};
     engine::Vec3 lookTarget{0};

@@ -1,6 +1,12 @@
 #include "levels/drag/Snap.h"
 
+#include <ranges>
+
+#include <fmt/core.h>
+
+#include "core/OrvexUtils.h"
 #include "core/rules/Dispatcher.h"
+#include "core/rules/Reactor.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Class.h"
 #include "levels/drag/Rotator.h"
@@ -23,6 +29,23 @@ void Snap::Describe(Class<Snap>& c) {
         .Field("sendUniqueSnapEvents", &Snap::sendUniqueSnapEvents)
         .Field("useLongAngle", &Snap::useLongAngle)
         .Callable("SetPosition", &Snap::SetPosition);
+}
+
+void Snap::Assemble(const Value& source) {
+    const Reactor* reactor = GetObject().Get<Reactor>();
+    if (!reactor) return;
+    // The rules of its object may mean another component's method of the same name.
+    const std::vector<ActionCall> methods = OrvexUtils::GetReactorMethods(GetObject());
+    const auto isSetPosition = [](const ActionCall& call) { return call.method->name == "SetPosition"; };
+    const auto offered = std::ranges::find_if(methods | std::views::reverse, isSetPosition);
+    if (offered == std::ranges::rend(methods) || offered->target != this) return;
+    for (const auto& rule : reactor->events) {
+        if (rule->actionEvent.methodName != "SetPosition") continue;
+        const int position = rule->actionEvent.arguments.at(0).intArgument;
+        if (position < 0 || position >= std::ssize(values)) {
+            source.Fail(fmt::format("a rule sends {} to snap position {}, which it lacks", GetObject().name, position));
+        }
+    }
 }
 
 Draggable* Snap::GetDraggable() const {

@@ -28,6 +28,7 @@ public:
     void SetPosition(IntArgument position, BoolArgument sendSnapEvent);
 
 private:
+    void Assemble(const engine::Value& source) override;
     void HandleAction(Dispatcher& sender, ActionEventType type, const ActionData& data);
     float DistanceTo(float value) const;
     void MoveTarget();

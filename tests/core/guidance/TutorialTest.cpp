@@ -132,7 +132,9 @@ TEST_F(TutorialTest, APathStartsOverAfterTheHandWasHiddenOnTheWay) {
     Wait(2);
     Hand().Hide();
     Hand().ActivatePath(path);
-    Wait(1.2f);
+    Wait(0.5f);
+    EXPECT_THAT(HandPixel(), IsWithin(5, PixelOf(Vec3(0))));
+    Wait(0.7f);
     EXPECT_THAT(HandPixel(), IsWithin(5, PixelOf(Vec3(1, 0, 0))));
     Wait(0.8f);
     EXPECT_THAT(HandPixel(), IsWithin(5, PixelOf(Vec3(2, 1, 0))));

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "core/OrvexUtils.h"
 #include "core/flow/Game.h"
 #include "core/level/Cutscene.h"
 #include "core/level/GameCamera.h"
@@ -14,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Png.h"
+#include "engine/scene/Class.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
 #include "support/game/RunningGameTest.h"
@@ -314,6 +318,36 @@ TEST_F(LevelTest, WhatIsOutOfRangeIsLoggedAndLocksNothing) {
                             "No cameras found for Blind View"));
     EXPECT_FALSE(level->IsLocked());
     EXPECT_EQ(level->state, LevelLocation::Orbit);
+    EXPECT_TRUE(Get<BaseComponent>("Ball/Opener").isActive);
+}
+
+TEST_F(LevelTest, ALevelWithoutAScriptOfItsOwnBindsByTheNameOfItsScene) {
+    // Written out here, so that the list in the code cannot lose one unnoticed.
+    constexpr int plain[] = {2,   3,   4,   5,   9,   10,  11,  13,  16,  17,  18,  19,  20,  21,  24,  26,  32,
+                             38,  40,  41,  45,  50,  55,  56,  57,  102, 103, 104, 105, 106, 107, 108, 109, 110,
+                             111, 112, 113, 115, 116, 117, 118, 119, 120, 122, 123, 124, 125, 126, 127, 128, 129,
+                             130, 131, 132, 133, 135, 136, 138, 139, 140, 147, 148, 150, 155, 156, 157, 158};
+    for (const int id : plain) {
+        const ClassInfo* script = FindClass(OrvexUtils::GetGameSceneName(id, false));
+        ASSERT_TRUE(script) << id;
+        EXPECT_TRUE(script->IsA(ClassOf<Level>()) && script != &ClassOf<Level>()) << id;
+    }
+    for (const int id : {114, 121, 134, 137, 141, 142, 143, 144, 145, 146, 149, 151, 152, 153, 154}) {
+        EXPECT_FALSE(FindClass(OrvexUtils::GetGameSceneName(id, false))) << id;
+    }
+
+    for (const int id : {2, 102}) {
+        const std::string name = OrvexUtils::GetGameSceneName(id, false);
+        Write("Scenes/" + name + ".yaml",
+              fmt::format("{{use: Rooms/Room, with: {{id: {}}}, RoomCheck: none, objects: {{Theme: {{if: false}}}}}}",
+                          id));
+        const std::unique_ptr<Object> scene = BuildScene(name);
+        const Level* script = scene->GetInTree<Level>(Hidden::Include);
+        ASSERT_TRUE(script);
+        EXPECT_EQ(script->GetObject().name, name);
+        EXPECT_EQ(script->ClassName(), name);
+        EXPECT_EQ(script->id, id);
+    }
 }
 
 TEST_F(LevelTest, ARoomsSlipsAreMistakesInItsFile) {

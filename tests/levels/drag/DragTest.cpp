@@ -165,6 +165,17 @@ TEST_F(Drag, SnapReportsOnlyANewPosition) {
     support::LogCapture log;
     snap.SetPosition(3, true);
     EXPECT_EQ(snap.snapPosition, 2);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("has no snap position 3")));
+}
+
+TEST_F(Drag, ARuleThatSendsASnapToAValueThatItLacksIsAMistake) {
+    constexpr const char* piece = R"(
+Slider: {{travel: [1, 0, 0]}}
+Snap: {{values: [0, .5, 1]}}
+rules: [{{when: PointerUp, call: SetPosition, args: [{}, true]}}])";
+    EXPECT_THAT(MistakeIn(fmt::format(piece, 3)), HasSubstr("snap position 3, which it lacks"));
+    EXPECT_THAT(MistakeIn(fmt::format(piece, -1)), HasSubstr("snap position -1"));
+    EXPECT_EQ(MistakeIn(fmt::format(piece, 2)), "(it loaded)");
 }
 
 TEST_F(Drag, AutoCompleteTakesOverPastItsThreshold) {
