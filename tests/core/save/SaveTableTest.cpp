@@ -12,7 +12,9 @@
 #include "core/save/SaveFormat.h"
 #include "core/save/SaveTable.h"
 #include "support/FakeServices.h"
+#include "support/Folders.h"
 #include "support/LogCapture.h"
+#include "support/game/SaveText.h"
 #include "support/game/Saves.h"
 
 namespace orvex {
@@ -117,6 +119,55 @@ std::string Int(std::int32_t number) {
 
 std::string Stream(const std::string& records) {
     return "\0"s + Int(1) + Int(-1) + Int(1) + Int(0) + records + "\x0B";
+}
+
+/// What the standard library's own formatter finds in the file, as ReadSave.cs lists it: a line for each key. The build
+/// names mono and the compiled program, or leaves them empty where mono is missing.
+std::map<std::string, std::string> ReadByMono(const std::string& bytes) {
+    if (std::string_view(MONO).empty() || std::string_view(READ_SAVE).empty()) {
+        ADD_FAILURE() << "Mono is missing: install the packages in packages.txt, then configure again";
+        return {};
+    }
+    const support::TempFolder folder;
+    folder.Write("save.dat", bytes);
+    const std::string command = fmt::format("'{}' '{}' '{}'", MONO, READ_SAVE, (folder.Path() / "save.dat").string());
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("Cannot run " + command);
+    std::string output;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
+    EXPECT_EQ(pclose(pipe), 0) << command << " printed:\n" << output;
+
+    std::map<std::string, std::string> lines;
+    std::istringstream listing(output);
+    for (std::string line; std::getline(listing, line);) lines[line.substr(0, line.find(" = "))] = line;
+    return lines;
+}
+
+// Each line of a sample's listing holds once the game has loaded and saved the sample, and every entry that the
+// listing lacks is one that the game added, as the game holds it. "none" is a new player's first save.
+TEST(SaveTable, AnotherReaderFindsWhatTheGameWrote) {
+    for (const std::string sample : {"played", "old", "foreign", "none"}) {
+        support::FakeServices services;
+        if (sample != "none") services.folder.contents[Persistence::savePath] = SampleSave(sample + ".dat");
+        support::StartModel();
+        Persistence::Save();
+        const std::string& saved = services.folder.contents[Persistence::savePath];
+        std::map<std::string, std::string> read = ReadByMono(saved);
+        EXPECT_EQ(read.size(), DescribeEntries(saved).size()) << sample;
+
+        std::istringstream listing(sample == "none" ? "" : SampleSave(sample + ".txt"));
+        for (std::string line; std::getline(listing, line);) {
+            const std::string key = line.substr(0, line.find(' '));
+            EXPECT_EQ(read[key], line) << sample;
+            read.erase(key);
+        }
+        for (const auto& [key, line] : read) {
+            const SaveValue* held = Model::Find(key);
+            ASSERT_TRUE(held) << sample << ": " << line;
+            EXPECT_EQ(line, key + " = " + support::ToText(*held)) << sample;
+        }
+    }
 }
 
 TEST(SaveTable, UnknownEntriesSurviveWithTheirTypesNullsAndSharedReferences) {
