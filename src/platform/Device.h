@@ -11,7 +11,8 @@ public:
 
     /// The English name of the player's language, such as "Spanish".
     virtual std::string SystemLanguage() = 0;
-    /// Opens a web address in the browser. Anything but http and https is refused.
+    /// Opens a web address in the browser, or a store address in the store where there is one. The desktop has no
+    /// store, and refuses anything but http and https.
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Vibrate() = 0;
 };

@@ -101,6 +101,7 @@ void Game::MainWorldInitialized() {
 void Game::OnCharacterLoaded() {
     characterLoaded = true;
     CheckGameReady();
+    CustomizableCharacter::OnCharacterLoaded.Remove(this, &Game::OnCharacterLoaded);
 }
 
 void Game::CheckGameReady() {

@@ -91,7 +91,7 @@ void Game::PayAdReward(AdType adType) {
 
 void Game::RewardedAdLoadFailed() {
     showingReplacementAd = true;
-    Windows::Instance()->Find<HelpWindow>()->HideCounter();
+    if (auto* help = Windows::Instance()->Find<HelpWindow>()) help->HideCounter();
     Windows::Instance()->OpenWindow(WindowType::MORE_GAMES);
     UIManager::Instance()->Lock(false);
     UIManager::Instance()->Lock(true, true, replacementViewingTime);

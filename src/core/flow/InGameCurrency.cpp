@@ -14,7 +14,7 @@ void InGameCurrency::AddCurrency(CurrencyType currency, int amount, bool updateC
 
 bool InGameCurrency::SpendCurrency(CurrencyType currency, int amount, bool openShop) {
     if (Model::GetCurrency(currency) < amount) {
-        if (openShop) Windows::Instance()->OpenWindow(WindowType::SHOP);
+        if (openShop) Windows::Instance()->OpenCurrencyShop(currency);
         return false;
     }
     AddCurrency(currency, -amount, true, true);

@@ -1,5 +1,8 @@
 #include "core/flow/Main.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/LocalTime.h"
 #include "core/flow/Game.h"
 #include "core/save/Model.h"
@@ -25,6 +28,17 @@ using namespace engine;
 namespace {
 
 constexpr const char* environmentProduction = "production";
+
+/// A web page, or a game's page in a phone's store. The address may come from a server, so nothing else is opened: no
+/// file, no program and no other scheme, and nothing that a blank or a control character could split in two.
+bool IsOpenableAddress(std::string_view url) {
+    constexpr std::string_view schemes[] = {"https://", "http://", "market://", "itms-apps://"};
+    const auto hasScheme = [url](std::string_view scheme) {
+        return url.starts_with(scheme) && url.size() > scheme.size();
+    };
+    const auto isUnsafe = [](unsigned char c) { return c <= ' ' || c == 0x7F; };
+    return std::ranges::any_of(schemes, hasScheme) && std::ranges::none_of(url, isUnsafe);
+}
 
 Coroutine StartAnalytics() {
     const platform::Outcome started;
@@ -104,7 +118,9 @@ bool Main::IsScenePersistent(const Scene& scene) {
 }
 
 void Main::OpenUrl(const std::string& url) {
-    if (!url.empty()) platform::Current().device->OpenUrl(url);
+    if (url.empty()) return;
+    if (!IsOpenableAddress(url)) return log::Warning("Not opening {}: it is no web or store address", url);
+    platform::Current().device->OpenUrl(url);
 }
 
 void Main::InitReview() {

@@ -24,7 +24,7 @@ public:
     static constexpr const char* mainWorldScene = "MainWorld";
 
     static bool IsScenePersistent(const engine::Scene& scene);
-    /// Nothing for an empty address. The device opens only web addresses.
+    /// Nothing for an empty address. Only web pages and store pages are opened; anything else is logged and refused.
     static void OpenUrl(const std::string& url);
 
     void InitReview();

@@ -71,7 +71,7 @@ public:
     void ShowInterstitial(AdType type) {
         currentAdType = type;
         if (!inited) return InterstitialAdComplete(false);
-        Load(Network().CreateAd(Ad::Format::Interstitial, settings.androidInterstitialId,
+        Load(Network().CreateAd(Ad::Format::Interstitial, interstitialId,
                                 [this](Ad::Notice notice) { OnInterstitialNotice(notice); }));
     }
 
@@ -86,7 +86,7 @@ public:
         const auto listener = [this, number = adsLoaded + 1](Ad::Notice notice) {
             number == closed.number ? OnClosedAdNotice(notice) : OnRewardedNotice(notice);
         };
-        Load(Network().CreateAd(Ad::Format::Rewarded, settings.androidRewardedId, listener));
+        Load(Network().CreateAd(Ad::Format::Rewarded, rewardedId, listener));
     }
 
     void CompleteAsWatched() {
@@ -95,6 +95,9 @@ public:
     }
 
     ServiceSettings settings;
+    /// The ad units in use: the phone builds are for Android.
+    std::string interstitialId;
+    std::string rewardedId;
     bool inited = false;
     bool adTimedOut = false;
 
@@ -168,6 +171,8 @@ private:
 void Ads::Init(const ServiceSettings& settings) {
     const engine::Ref<Agent> agent = &The<Agent>();
     agent->settings = settings;
+    agent->interstitialId = settings.androidInterstitialId;
+    agent->rewardedId = settings.androidRewardedId;
     Network().Initialize(
         settings.androidAppKey, [agent](const std::optional<std::string>& error) { agent->inited = !error; },
         [](const platform::Impression& impression) { AnalyticsManager::RecordAd(RecordOf(impression)); });

@@ -10,7 +10,7 @@ void DialogueCharacter::Describe(engine::Class<DialogueCharacter>& c) {
     c.Field("characterId", &DialogueCharacter::characterId)
         .Required()
         .Field("nameColor", &DialogueCharacter::nameColor)
-        .Field("prefabAssetLabel", &DialogueCharacter::prefabAssetLabel);
+        .Field("templateAssetLabel", &DialogueCharacter::templateAssetLabel);
 }
 
 void DialogueSetting::Describe(engine::Class<DialogueSetting>& c) {
@@ -25,7 +25,7 @@ ENGINE_CLASS(DialogueSettings);
 
 void DialogueSettings::Describe(engine::Class<DialogueSettings>& c) {
     c.Field("dialogueCharacters", &DialogueSettings::dialogueCharacters)
-        .Field("radioPrefabLabel", &DialogueSettings::radioPrefabLabel)
+        .Field("radioTemplateLabel", &DialogueSettings::radioTemplateLabel)
         .Field("dialogueSettings", &DialogueSettings::dialogueSettings);
 }
 

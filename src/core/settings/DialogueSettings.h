@@ -21,7 +21,7 @@ struct DialogueCharacter {
     std::string characterId;
     engine::Color nameColor;
     /// The label of the portrait's template.
-    std::string prefabAssetLabel;
+    std::string templateAssetLabel;
 };
 
 /// Who speaks in a dialogue. Its lines are texts of the language.
@@ -46,7 +46,7 @@ struct DialogueSettings {
     const DialogueSetting* GetDialogueSetting(int dialogueId) const;
 
     std::vector<DialogueCharacter> dialogueCharacters;
-    std::string radioPrefabLabel;
+    std::string radioTemplateLabel;
     std::vector<DialogueSetting> dialogueSettings;
 };
 

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include <fmt/core.h>
+
 #include "core/Extensions.h"
 #include "core/OrvexUtils.h"
 #include "core/save/Model.h"
@@ -33,10 +35,10 @@ int CharacterState::*ColorIdOf(std::string_view tag) {
 }  // namespace
 
 const CustomizableCharacter::Slot CustomizableCharacter::bodyPartList[] = {
-    {BodyPart::Head, &CharacterState::headId, "Heads/Head", &CustomizableCharacter::customizableHead},
-    {BodyPart::UpperBody, &CharacterState::upperBodyId, "UpperBodies/UpperBody",
+    {BodyPart::Head, &CharacterState::headId, "Heads/Head{0}", &CustomizableCharacter::customizableHead},
+    {BodyPart::UpperBody, &CharacterState::upperBodyId, "UpperBodies/UpperBody{0}",
      &CustomizableCharacter::customizableUpperBody},
-    {BodyPart::LowerBody, &CharacterState::lowerBodyId, "LowerBodies/LowerBody",
+    {BodyPart::LowerBody, &CharacterState::lowerBodyId, "LowerBodies/LowerBody{0}",
      &CustomizableCharacter::customizableLowerBody},
 };
 
@@ -110,7 +112,9 @@ void CustomizableCharacter::SetCharacterStateBodyPart(BodyPart bodyPart, int mes
     if (std::exchange(look.*slot.meshId, meshId) == meshId) return;
     DeselectPreset();
     ++partsToLoad;
-    The<Assets>().Request<Template>(this, partsPath + slot.assetPath + OrvexUtils::GetFormatedId(meshId + 1),
+    const std::string address =
+        partsPath + fmt::format(fmt::runtime(slot.assetPath), OrvexUtils::GetFormatedId(meshId + 1));
+    The<Assets>().Request<Template>(this, address,
                                     [=, this](Asset<Template> mesh) { OnPartLoaded(bodyPart, meshId, mesh); });
 }
 

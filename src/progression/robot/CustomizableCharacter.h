@@ -73,6 +73,7 @@ private:
     struct Slot {
         BodyPart type;
         int CharacterState::*meshId;
+        /// Within the folder of parts; {0} is the part's number, from 01.
         const char* assetPath;
         engine::Ref<CustomizablePart> CustomizableCharacter::*part;
     };

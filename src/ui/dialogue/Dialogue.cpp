@@ -45,7 +45,7 @@ bool Dialogue::StartDialogue(int dialogueId, float delay) {
     dialogueSetting = dialogueSettings->GetDialogueSetting(dialogueId);
     ResetDialogueBubbles();
     if (!dialogueSetting) {
-        log::Info("Dialogue with Id {} not defiend in DialogueSettings", dialogueId);
+        log::Info("Dialogue with Id {0} not defiend in DialogueSettings", dialogueId);
         return false;
     }
     dialogueKeys = Language::GetDialogueKeys(dialogueId);

@@ -82,9 +82,9 @@ void DialogueCharacterContainer::ShowCharacters(const DialogueCharacter* right, 
     showDelay = delay;
     spawnedCharactersCount = 0;
 
-    const auto labelOf = [](const DialogueCharacter* speaker) { return speaker ? speaker->prefabAssetLabel : ""; };
+    const auto labelOf = [](const DialogueCharacter* speaker) { return speaker ? speaker->templateAssetLabel : ""; };
     LoadCharacter(labelOf(right), right, slots[0]);
-    LoadCharacter(isOnRadio ? dialogueSettings->radioPrefabLabel : labelOf(left), left, slots[1]);
+    LoadCharacter(isOnRadio ? dialogueSettings->radioTemplateLabel : labelOf(left), left, slots[1]);
 }
 
 void DialogueCharacterContainer::LoadCharacter(const std::string& label, const DialogueCharacter* character,

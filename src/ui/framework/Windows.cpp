@@ -165,6 +165,10 @@ void Windows::Answer(void (IConfirmationListener::*answer)(int)) {
     if (const auto listener = std::exchange(confirmationListener, nullptr)) (*listener.*answer)(id);
 }
 
+void Windows::OpenCurrencyShop(CurrencyType /*currency*/) {
+    OpenWindow(SHOP, 0, true);
+}
+
 void Windows::SetRewardData(const Reward& toShow, bool replaceReward) {
     if (auto* window = Find<RewardWindow>()) window->SetData(toShow, replaceReward);
 }

@@ -15,6 +15,7 @@ class Texture;
 namespace orvex {
 
 struct Reward;
+enum class CurrencyType;
 
 /// Whoever asks the player a question through the confirmation window.
 class IConfirmationListener {
@@ -53,6 +54,8 @@ public:
     bool HasWindow(WindowType type) const { return windows.contains(type); }
     /// The one that going back returns to.
     WindowType OldWindowType() const { return oldWindowType; }
+    /// The shop, for a player who is short of that currency. It opens at the same row whatever the currency.
+    void OpenCurrencyShop(CurrencyType currency);
     /// What the reward window shows when it is next opened.
     void SetRewardData(const Reward& toShow, bool replaceReward);
     /// Hands the promotion's picture to the windows that show it.

@@ -27,7 +27,7 @@ void GameProgressBarUI::SetProgress(float progress, bool ease) {
 void GameProgressBarUI::UpdateVisuals(float value) {
     fillImage->fillAmount = value;
     // Rounded down, so that 100% means that nothing is left.
-    textFieldProgressPercentage->SetText(fmt::format("{}%", static_cast<int>(value * 100)));
+    textFieldProgressPercentage->SetText(fmt::format("{0}%", static_cast<int>(value * 100)));
 }
 
 }  // namespace orvex

@@ -44,7 +44,8 @@ void ScreenSpaceRotator::Snap() {
     if (snapAngles.empty()) return;
     const float aim = targetAngle + std::clamp(swipeInertia, -greatestInertia, greatestInertia);
     const auto away = [aim](int angle) { return std::abs(DeltaAngle(aim, static_cast<float>(angle))); };
-    SetSnap(static_cast<int>(std::ranges::min_element(snapAngles, {}, away) - snapAngles.begin()));
+    snapPosition = static_cast<int>(std::ranges::min_element(snapAngles, {}, away) - snapAngles.begin());
+    SetSnap(snapPosition);
 }
 
 void ScreenSpaceRotator::SetSnap(int position) {

@@ -22,6 +22,8 @@ public:
     /// To the snap angle that the last drag was heading for, if there are any.
     void Snap();
     void SetSnap(int position);
+    /// The snap angle that the last `Snap` chose, by its place in the list; -1 before any.
+    int SnapPosition() const { return snapPosition; }
 
 protected:
     void Update() override;
@@ -37,6 +39,7 @@ private:
     /// Degrees for each unit of a drag.
     float dragSenstivity = 0.15f;
     std::vector<int> snapAngles;
+    int snapPosition = -1;
 
     float targetAngle = 0;
     float currentAngle = 0;

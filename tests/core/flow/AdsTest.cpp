@@ -131,23 +131,30 @@ INSTANTIATE_TEST_SUITE_P(Ad, RewardedPathTest, ValuesIn(rewardedPaths), NameOf);
 
 class InterstitialPathTest : public AdsTest, public WithParamInterface<AdPath> {};
 
-TEST_P(InterstitialPathTest, EndsInTheLevelWithSoundAndOnlySuccessStartsTheCooldown) {
+TEST_P(InterstitialPathTest, EndsInTheLevelOnceWithSoundAndOnlySuccessStartsTheCooldown) {
     Given(Model::LAST_LEVEL_ORDER_COMPLETE, 1);
     GivenRemote(R"({"interstitialAdCooldownSeconds": 20})");
     StartInHub();
     GoTo("Level07");
     Wait(20);
+    int loads = 0;
+    Game::OnLevelStateEvent.Add(&listener, [&](Game::LevelState state, const engine::Ref<Level>&) {
+        loads += state == Game::LevelState::Loaded;
+    });
     TheGame().RestartLevel();
     Play(GetParam().script);
     AwaitUncovered();
     ExpectGameGoesOn();
     EXPECT_THAT(OnStage(), ElementsAre("Level07"));
+    EXPECT_EQ(loads, 1) << "the game goes on once";
     EXPECT_EQ(TheGame().CanShowInterstitial(), !GetParam().outcomes.back());
     EXPECT_EQ(network.shown, std::vector<std::string>(GetParam().isShown, "Level_Complete"));
 }
 
 const AdPath interstitialPaths[] = {
     {"Watched", {{Loaded}, {Closed, 8}, {Closed}}, true, {true}},
+    {"ClosedAtOnce", {{Loaded}, {Closed}}, true, {true}},
+    {"SaysItRewardsTwice", {{Loaded}, {Rewarded}, {Rewarded}, {Closed}, {Rewarded}}, true, {true}},
     {"FailsToLoad", {{LoadFailed}}, false, {false}},
     {"FailsToShow", {{Loaded}, {DisplayFailed}}, true, {false}},
     {"LoadsTooLate", {{Loaded, 5.5f}}, false, {true}},

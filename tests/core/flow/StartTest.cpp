@@ -3,6 +3,7 @@
 #include "core/flow/Main.h"
 #include "core/settings/Language.h"
 #include "engine/base/Names.h"
+#include "support/LogCapture.h"
 #include "ui/framework/UIManager.h"
 
 namespace orvex {
@@ -105,10 +106,25 @@ INSTANTIATE_TEST_SUITE_P(Version, StoryChoiceTest,
                                 StoryChoice{"SavedTooHigh", 7, 60, 1, 0}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(StartTest, AnEmptyAddressOpensNothing) {
+TEST_F(StartTest, OnlyWebAndStorePagesAreHandedToTheDevice) {
+    const std::vector<std::string> opened = {"https://example.com/game", "http://example.com",
+                                             "market://details?id=pebblewick", "itms-apps://apps.example.com/id1"};
+    const std::vector<std::string> refused = {"file:///etc/passwd",
+                                              "/usr/bin/xterm",
+                                              "--help",
+                                              "javascript:alert(1)",
+                                              "https://",
+                                              "HTTPS://example.com",
+                                              " https://example.com",
+                                              "https://example.com; rm -rf ~",
+                                              "https://example.com\n--new-window",
+                                              "intent://x"};
+    const support::LogCapture log;
     Main::OpenUrl("");
-    Main::OpenUrl("https://example.com");
-    EXPECT_THAT(services.fakeDevice.openedUrls, ElementsAre("https://example.com"));
+    for (const std::string& url : opened) Main::OpenUrl(url);
+    for (const std::string& url : refused) Main::OpenUrl(url);
+    EXPECT_EQ(services.fakeDevice.openedUrls, opened);
+    EXPECT_THAT(log.warnings, SizeIs(refused.size()));
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ protected:
         Write("Settings/Dialogues.yaml", R"(
 class: DialogueSettings
 dialogueCharacters:
-  - {characterId: wick, prefabAssetLabel: NoSuchPortrait}
-  - {characterId: tansy, nameColor: coral, prefabAssetLabel: TansyPortrait}
-  - {characterId: cat, prefabAssetLabel: SootPortrait}
-radioPrefabLabel: RadioPortrait
+  - {characterId: wick, templateAssetLabel: NoSuchPortrait}
+  - {characterId: tansy, nameColor: coral, templateAssetLabel: TansyPortrait}
+  - {characterId: cat, templateAssetLabel: SootPortrait}
+radioTemplateLabel: RadioPortrait
 dialogueSettings:
   - {id: 9001, rightCharacter: tansy, leftCharacter: cat}
   - {id: 9002, rightCharacter: cat, leftCharacter: tansy, onRadio: true}

@@ -283,9 +283,14 @@ TEST_F(UIManagerTest, OnlyTheLatestFragmentThumbnailIsAnnounced) {
 TEST_F(UIManagerTest, ARewardAlwaysHasTwoLines) {
     EXPECT_THAT(UIManager::GetRewardTexts({RewardType::Battery, 5}), ElementsAre("+5", "Batteries"));
     EXPECT_THAT(UIManager::GetRewardTexts({RewardType::ArcadeToken}), ElementsAre("Arcade", "token"));
-    Write("Language/Spanish.txt", "arcadeToken=Ficha");
-    Language::SetLanguage("Spanish");
-    EXPECT_THAT(UIManager::GetRewardTexts({RewardType::ArcadeToken}), ElementsAre("Ficha", ""));
+    // A language is read afresh only once nothing holds it, so English comes back in between.
+    for (const auto& [text, lines] : std::vector<std::pair<std::string, std::array<std::string, 2>>>{
+             {"Ficha de arcade dorada", {"Ficha", "de arcade"}}, {"Ficha", {"Ficha", ""}}}) {
+        Write("Language/Spanish.txt", "arcadeToken=" + text);
+        Language::SetLanguage("Spanish");
+        EXPECT_EQ(UIManager::GetRewardTexts({RewardType::ArcadeToken}), lines);
+        Language::SetLanguage("English");
+    }
 }
 
 TEST(Promotions, RotateBackwardsPastWhatCannotBeShown) {

@@ -157,6 +157,7 @@ TEST_F(WidgetsTest, ARotatorTurnsTheShortWayAndSnapsWhereTheDragWasHeading) {
     rotator.Snap();
     Wait(1.5f);
     EXPECT_NEAR(model.Euler().y, 180, 0.05f);
+    EXPECT_EQ(rotator.SnapPosition(), 2);
 }
 
 }  // namespace
