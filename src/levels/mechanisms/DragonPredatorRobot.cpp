@@ -35,7 +35,8 @@ void DragonPredatorRobot::Describe(Class<DragonPredatorRobot>& c) {
 }
 
 void DragonPredatorRobot::Created() {
-    animator = GetObject().Get<Animator>();
+    // Its body may rear while the whole of it turns.
+    animator = GetObject().GetInTree<Animator>(Hidden::Include);
     initialRotation = GetObject().Rotation();
 }
 
