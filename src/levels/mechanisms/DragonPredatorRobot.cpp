@@ -17,7 +17,6 @@ namespace {
 constexpr float fireDelay = 0.88f;
 constexpr float flashSeconds = 0.3f;
 constexpr float flashHold = 2;
-constexpr float flashBrightness = 50;
 
 }  // namespace
 
@@ -29,6 +28,7 @@ void DragonPredatorRobot::Describe(Class<DragonPredatorRobot>& c) {
         .Field("fireEnabled", &DragonPredatorRobot::fireEnabled)
         .Field("characterCenterOffset", &DragonPredatorRobot::characterCenterOffset)
         .Field("lookAtSpeed", &DragonPredatorRobot::lookAtSpeed)
+        .Field("flashIntensity", &DragonPredatorRobot::flashIntensity)
         .Callable("ShootFire", &DragonPredatorRobot::ShootFire)
         .Callable("StopFire", &DragonPredatorRobot::StopFire)
         .Callable("EnableFire", &DragonPredatorRobot::EnableFire);
@@ -70,8 +70,8 @@ void DragonPredatorRobot::PlayFireParticle() {
     if (!fireEnabled) return;
     if (fire) fire->Play();
     if (!fireLight) return;
-    const auto write = [light = fireLight](float value) {
-        if (light) light->intensity = Clamp01(value) * flashBrightness;
+    const auto write = [light = fireLight, peak = flashIntensity](float value) {
+        if (light) light->intensity = Clamp01(value) * peak;
     };
     const Animate animate = Animate::Unbound(*this);
     animate.Value(0.f, 1.f, flashSeconds, write);

@@ -26,6 +26,8 @@ public:
     float characterCenterOffset = 0;
     /// The share of the remaining turn that it makes in a second.
     float lookAtSpeed = 3.5f;
+    /// The light's intensity at the height of the flash.
+    float flashIntensity = 50;
 
     /// Ignored while it is busy. A `duration` of 0 breathes until `StopFire`.
     void ShootFire(engine::Ref<engine::Object> target, FloatArgument duration, BoolArgument fireCanCollide);
