@@ -96,7 +96,8 @@ void ChargeMechanism::Update() {
 
 void ChargeMechanism::PaintBars() const {
     for (int i = 0; i < std::ssize(bars); ++i) {
-        const Color color = i >= currentBar ? offColor : isReseting ? zoneColors.back() : zoneColors[Zone(i)];
+        const int zone = Zone(i);
+        const Color color = i >= currentBar ? offColor : isReseting ? zoneColors.back() : zoneColors[zone];
         if (bars[i]->GetColor(MaterialStyle::colorId) != color) bars[i]->SetColor(MaterialStyle::colorId, color, true);
     }
 }

@@ -58,11 +58,13 @@ void PostProcessingBehaviour::ChangeVignetteColor(ColorArgument color, FloatArgu
 }
 
 void PostProcessingBehaviour::ChangeColorAdjustmentColor(ColorArgument color, FloatArgument time) {
-    if (!volume || !volume->colorFilter) return;
+    // The volume's colour adjustments are its colour filter.
+    const std::optional<Color>& colorAdjustments = volume ? volume->colorFilter : std::nullopt;
+    if (!colorAdjustments) return;
     const auto write = [volume = volume](Color value) {
         if (volume && volume->colorFilter) volume->colorFilter = value;
     };
-    Animate(*this).Value(*volume->colorFilter, color.value, time, write);
+    Animate(*this).Value(*colorAdjustments, color.value, time, write);
 }
 
 }  // namespace orvex
