@@ -103,13 +103,15 @@ void DragPathController::Assemble(const Value& source) {
 
 void DragPathController::OnUpdate(float progress) {
     const int legs = std::ssize(points) - 1;
-    const float legsDone = progress * legs;
-    if (legsDone > currentPoint + 1 && currentPoint + 1 < legs) {
+    const float pointFraction = 1.f / legs;
+    if (progress > pointFraction * (currentPoint + 1) && currentPoint + 1 < legs) {
         ++currentPoint;
-    } else if (legsDone <= currentPoint && currentPoint > 0) {
+    } else if (progress <= pointFraction * currentPoint && currentPoint > 0) {
         --currentPoint;
     }
-    GetObject().SetLocalPosition(Lerp(points[currentPoint], points[currentPoint + 1], legsDone - currentPoint));
+    const Vec3 startPt = points[currentPoint];
+    const Vec3 endPt = points[currentPoint + 1];
+    GetObject().SetLocalPosition(Lerp(startPt, endPt, (progress - pointFraction * currentPoint) / pointFraction));
 }
 
 ENGINE_CLASS(DragRotationController);

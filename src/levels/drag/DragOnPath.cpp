@@ -62,13 +62,14 @@ void DragOnPath::Enable(BoolArgument flag) {
 
 void DragOnPath::OnPointerDown() {
     DragBase::OnPointerDown();
-    if (const Camera* camera = GetCamera()) grabDepth = camera->WorldToScreen(GetObject().Position()).z;
+    if (const Camera* camera = GetCamera()) screenPoint = camera->WorldToScreen(GetObject().Position());
     offset = GetObject().Position() - MappedPointer();
     UpdateActiveLines();
 }
 
 void DragOnPath::HandleDrag() {
-    targetPosition = NearestTrackPoint(MappedPointer() + offset);
+    const Vec3 dragPosition = MappedPointer() + offset;
+    targetPosition = NearestTrackPoint(dragPosition);
 }
 
 void DragOnPath::UpdateMovement() {
@@ -81,7 +82,7 @@ void DragOnPath::UpdateMovement() {
 
 Vec3 DragOnPath::MappedPointer() const {
     const Camera* camera = GetCamera();
-    return camera ? camera->ScreenToWorld({The<Input>().Pointer(), grabDepth}) : Vec3(0);
+    return camera ? camera->ScreenToWorld({The<Input>().Pointer(), screenPoint.z}) : Vec3(0);
 }
 
 Vec3 DragOnPath::NearestTrackPoint(Vec3 point) const {

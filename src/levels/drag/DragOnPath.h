@@ -61,7 +61,7 @@ private:
     engine::Vec3 targetPosition{0};
     engine::Vec3 velocity{0};
     engine::Vec3 offset{0};
-    float grabDepth = 0;
+    engine::Vec3 screenPoint{0};
 };
 
 }  // namespace orvex

@@ -18,6 +18,8 @@ public:
     /// Degrees for a rotator, progress for a slider.
     std::vector<float> values;
     int snapPosition = 0;
+    /// The same index is not raised twice running.
+    bool sendUniqueSnapEvents = true;
 
     Draggable* GetDraggable() const;
 
@@ -34,8 +36,6 @@ private:
     void MoveTarget();
     void Report();
 
-    /// The same index is not raised twice running.
-    bool sendUniqueSnapEvents = true;
     /// Angles that are whole turns apart count as far apart.
     bool useLongAngle = false;
 

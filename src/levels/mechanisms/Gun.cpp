@@ -29,12 +29,12 @@ void Bullet::Describe(Class<Bullet>& c) {
 }
 
 void Bullet::Shoot(Vec3 force, Vec3 torque, bool useGravity) {
-    Body& body = GetObject().GetOrAdd<Body>();
-    body.maxAngularVelocity = maxAngularVelocity;
-    body.isKinematic = false;
-    body.useGravity = useGravity;
-    body.AddForce(force);
-    body.AddLocalTorque(torque);
+    Body& rigidbody = GetObject().GetOrAdd<Body>();
+    rigidbody.maxAngularVelocity = maxAngularVelocity;
+    rigidbody.isKinematic = false;
+    rigidbody.useGravity = useGravity;
+    rigidbody.AddForce(force);
+    rigidbody.AddLocalTorque(torque);
     GetObject().SetParent(nullptr);
     GetObject().Destroy(bulletSeconds);
 }

@@ -38,6 +38,8 @@ void LaneShooterGame::Assemble(const Value& source) {
 }
 
 void LaneShooterGame::Created() {
+    const float width = 2 * gameLimits / positionLanes;
+    for (int lane = 0; lane < positionLanes; ++lane) lanesWorldPositions.push_back(width * (2 - lane));
     playerPosition = bossPosition = positionLanes / 2;
     MoveBoss();
 }
@@ -47,8 +49,7 @@ bool LaneShooterGame::IsBossBeaten() const {
 }
 
 float LaneShooterGame::LaneX(int lane) const {
-    const float width = 2 * gameLimits / positionLanes;
-    return width * (2 - lane);
+    return lanesWorldPositions[lane];
 }
 
 void LaneShooterGame::MovePlayer(int lane) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/level/LogicObject.h"
 #include "core/pieces/IHintable.h"
 
@@ -39,6 +41,8 @@ private:
     void MoveBoss();
     void BossArrived();
 
+    /// The local x of each lane. Centred only for five.
+    std::vector<float> lanesWorldPositions;
     /// True towards lane 0.
     bool bossMoveDirection = true;
     bool playerMoving = false;

@@ -13,6 +13,9 @@ class Pipe : public Touchable {
 public:
     static void Describe(engine::Class<Pipe>& c);
 
+    /// Unlike other touchables, it stays usable: it turns at every tap.
+    Pipe() { disableOnTouch = false; }
+
     /// How many of its turns look different: 4 for a bend, 2 for a straight piece.
     int maxRotations = 4;
     Sound soundOnTap;

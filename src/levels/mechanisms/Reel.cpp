@@ -23,7 +23,8 @@ void Reel::Assemble(const Value& source) {
 void Reel::Init() {
     LogicObject::Init();
     if (!chain || !lever) return;
-    lengthPerAngle = std::abs((targetLength - chain->Length()) / (lever->maxAngle - lever->minAngle));
+    const float chainRestLength = chain->Length();
+    lengthPerAngle = std::abs((targetLength - chainRestLength) / (lever->maxAngle - lever->minAngle));
     inited = true;
 }
 

@@ -67,7 +67,10 @@ void ToggleMechanism::Describe(Class<ToggleMechanism>& c) {
 
 void ToggleMechanism::Assemble(const Value& source) {
     for (const Ref<ToggleBase>& toggle : toggles) {
-        if (!toggle || !toggle->GetObject().Get<Touchable>()) source.Fail("each of its toggles needs a Touchable");
+        const Touchable* touchable = toggle ? toggle->GetObject().Get<Touchable>() : nullptr;
+        if (!touchable) source.Fail("each of its toggles needs a Touchable");
+        // It would work once, and then never again.
+        if (touchable->disableOnTouch) source.Fail("its toggles' Touchables need disableOnTouch: false");
     }
 }
 

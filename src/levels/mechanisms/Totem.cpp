@@ -89,6 +89,9 @@ void Totem::Assemble(const Value& source) {
     if (std::ssize(correctOrder) > rods[correctPole]->capacity) source.Fail("its correctOrder does not fit on the rod");
     std::set<int> stacked;
     for (const Ref<TotemRod>& rod : rods) {
+        // A rod that took one tap could never take the lifted object back.
+        const Touchable* touchable = rod->GetObject().Get<Touchable>();
+        if (touchable && touchable->disableOnTouch) source.Fail("its rods' Touchables need disableOnTouch: false");
         for (const int id : rod->initialObjectIds) {
             if (id < 0 || id >= std::ssize(totemObjects)) source.Fail(fmt::format("it has no object {}", id));
             if (!stacked.insert(id).second) source.Fail(fmt::format("object {} is stacked twice", id));

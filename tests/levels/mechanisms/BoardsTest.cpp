@@ -6,7 +6,7 @@
 #include "levels/mechanisms/SquaresDisplay.h"
 #include "levels/mechanisms/ToggleMechanism.h"
 #include "levels/mechanisms/Totem.h"
-#include "support/game/PieceTest.h"
+#include "support/game/MechanismTest.h"
 
 namespace orvex {
 namespace {
@@ -15,31 +15,10 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Boards : public support::PieceTest {
-protected:
-    /// The mechanism is the object Board.
-    void LoadBoard(std::string_view objects) {
-        LoadPieces(objects);
-        GameCamera::CurrentCamera = Camera::Main();
-        Get<LogicObject>("Board").Init();
-        Step();
-    }
-
-    void Play(std::initializer_list<Vec2> taps) {
-        for (const Vec2 at : taps) {
-            Tap(at);
-            Wait(0.7f);
-        }
-    }
-
-    /// Since the last call.
-    int Reports() { return std::ranges::count(Actions(), "Board.Action"); }
-};
+using Boards = support::MechanismTest;
 
 TEST_F(Boards, APipeAlwaysTurnsOnwardsAndIgnoresTapsWhileItDoes) {
-    LoadBoard(
-        "{Board: {Pipes: {correctPipes: [Bar]}}, Bar: {Pipe: {maxRotations: 2, disableOnTouch: false}, BoxCollider: "
-        "{}}}");
+    LoadBoard("{Board: {Pipes: {correctPipes: [Bar]}}, Bar: {Pipe: {maxRotations: 2}, BoxCollider: {}}}");
     const Vec3 start = Find("Bar").Right();
     Tap();
     Play({{0, 0}, {0, 0}});
@@ -149,6 +128,8 @@ TEST_F(Boards, ValuesOutOfRangeAreMistakes) {
         {"ToggleBase: {statesCount: 0}", "statesCount"},
         {"ToggleMove: {statePositions: [0]}", "statePositions"},
         {"{ToggleMechanism: {toggles: [self]}, ToggleBase: {}}", "needs a Touchable"},
+        {"{ToggleMechanism: {toggles: [self]}, ToggleBase: {}, Touchable: {}}", "disableOnTouch: false"},
+        {"{Totem: {rods: [self]}, TotemRod: {}, Touchable: {}}", "disableOnTouch: false"},
         {"{Totem: {rods: [self], correctPole: 1}, TotemRod: {}}", "correctPole"},
         {"{Totem: {rods: [self]}, TotemRod: {initialObjectIds: [0]}}", "no object 0"},
         {"LaneShooterGame: {positionLanes: 1}", "two lanes"},

@@ -1,0 +1,150 @@
+#include "levels/mechanisms/ChargeMechanism.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "core/MaterialStyle.h"
+#include "core/pieces/Touchable.h"
+#include "core/services/Sounds.h"
+#include "engine/scene/Class.h"
+#include "engine/scene/Clock.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tween.h"
+
+namespace orvex {
+
+using namespace engine;
+
+namespace {
+
+constexpr float smoothTime = 0.05f;
+constexpr float resetPause = 0.5f;
+constexpr float resetSeconds = 0.5f;
+constexpr float full = 100;
+constexpr int chargingZone = 1;
+constexpr int overChargingZone = 2;
+
+}  // namespace
+
+ENGINE_CLASS(ChargeMechanism);
+void ChargeMechanism::Describe(Class<ChargeMechanism>& c) {
+    c.Base<Mechanism>()
+        .Field("bars", &ChargeMechanism::bars)
+        .Field("zones", &ChargeMechanism::zones)
+        .Field("zoneColors", &ChargeMechanism::zoneColors)
+        .Field("activator", &ChargeMechanism::activator)
+        .Field("percentageText", &ChargeMechanism::percentageText)
+        .Field("chargeZone", &ChargeMechanism::chargeZone)
+        .Field("overChargeZone", &ChargeMechanism::overChargeZone)
+        .Field("barPerCharge", &ChargeMechanism::barPerCharge)
+        .Field("depleteBarsSpeed", &ChargeMechanism::depleteBarsSpeed)
+        .Field("chargeRates", &ChargeMechanism::chargeRates)
+        .Field("isActive", &ChargeMechanism::isActive)
+        .Field("soundOnReset", &ChargeMechanism::soundOnReset)
+        .Field("soundOnDeplete", &ChargeMechanism::soundOnDeplete)
+        .Callable("AddBars", &ChargeMechanism::AddBars)
+        .Callable("Activate", &ChargeMechanism::Activate)
+        .Callable("Skip", &ChargeMechanism::Skip);
+}
+
+void ChargeMechanism::Assemble(const Value& source) {
+    if (bars.empty()) source.Fail("it needs bars");
+    if (zoneColors.size() < 3) source.Fail("its zoneColors are of no charge, charge and over-charge");
+    if (!activator) source.Fail("it needs an activator");
+    if (chargeZone < 1 || overChargeZone < 1 || chargeZone + overChargeZone > std::ssize(bars)) {
+        source.Fail("its chargeZone and overChargeZone need a bar each at least, and no more than it has");
+    }
+}
+
+void ChargeMechanism::Init() {
+    Mechanism::Init();
+    noChargeZone = std::ssize(bars) - overChargeZone - chargeZone - 1;
+    offColor = bars[0]->GetColor(MaterialStyle::colorId);
+    for (int i = 0; i < std::ssize(zones); ++i) zones[i]->SetColor(MaterialStyle::colorId, zoneColors[Zone(i)], true);
+    Wire(*activator, ActionEventType::PointerUp, "AddBars");
+    ShowPercent();
+    inited = true;
+}
+
+int ChargeMechanism::Zone(int bar) const {
+    if (bar <= noChargeZone) return 0;
+    return bar <= noChargeZone + chargeZone ? chargingZone : overChargingZone;
+}
+
+void ChargeMechanism::AddBars() {
+    targetBarProgress += barPerCharge;
+    const int count = std::ssize(bars);
+    if (targetBarProgress > count) targetBarProgress = count - 1;
+}
+
+void ChargeMechanism::Update() {
+    if (isReseting || !updateBars || !inited) return;
+    const float delta = The<Clock>().Delta();
+    targetBarProgress = std::max(0.f, targetBarProgress - depleteBarsSpeed * delta);
+    currentBarProgress = Damp(currentBarProgress, targetBarProgress, vel, smoothTime, delta);
+    const int lit = static_cast<int>(std::floor(currentBarProgress));
+    if (lit < currentBar) Sounds::Instance()->PlaySound(soundOnDeplete);
+    currentBar = lit;
+    currentZone = Zone(std::max(lit - 1, 0));
+    PaintBars();
+    chargePercent = std::max(0.f, chargePercent + chargeRates[currentZone] * delta);
+    if (chargePercent >= full) Complete();
+    ShowPercent();
+    if (currentZone == overChargingZone) StartOverChargeReset();
+}
+
+void ChargeMechanism::PaintBars() const {
+    for (int i = 0; i < std::ssize(bars); ++i) {
+        const int zone = Zone(i);
+        const Color color = i >= currentBar ? offColor : isReseting ? zoneColors.back() : zoneColors[zone];
+        if (bars[i]->GetColor(MaterialStyle::colorId) != color) bars[i]->SetColor(MaterialStyle::colorId, color, true);
+    }
+}
+
+void ChargeMechanism::ShowPercent() const {
+    if (percentageText) percentageText->text = fmt::format("{}%", RoundToInt(chargePercent));
+}
+
+void ChargeMechanism::StartOverChargeReset() {
+    Sounds::Instance()->PlaySound(soundOnReset);
+    if (percentageText) percentageText->color = zoneColors.back();
+    isReseting = true;
+    activator->Enable(false);
+    CallLater("StartReset", resetPause, [this] { StartReset(); });
+}
+
+void ChargeMechanism::StartReset() {
+    startPercentReset = chargePercent;
+    startBarsReset = currentBarProgress;
+    const auto drain = [this](float share) {
+        share = Clamp01(share);
+        currentBarProgress = share * startBarsReset;
+        currentBar = RoundToInt(currentBarProgress);
+        chargePercent = share * startPercentReset;
+        PaintBars();
+        ShowPercent();
+    };
+    Animate::Unbound(*this).Value(1.f, 0.f, resetSeconds, drain).OnComplete([this] {
+        if (percentageText) percentageText->color = zoneColors[chargingZone];
+        isReseting = false;
+        currentBar = 0;
+        currentBarProgress = targetBarProgress = chargePercent = 0;
+        activator->Enable(true);
+    });
+}
+
+void ChargeMechanism::Skip() {
+    Complete();
+    ShowPercent();
+}
+
+void ChargeMechanism::Complete() {
+    if (std::exchange(isComplete, true)) return;
+    updateBars = false;
+    chargePercent = full;
+    DispatchAction(ActionEventType::Action);
+    activator->Enable(false);
+}
+
+}  // namespace orvex

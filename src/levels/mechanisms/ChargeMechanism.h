@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/pieces/IHintable.h"
+#include "core/services/Sound.h"
+#include "engine/math/Color.h"
+#include "levels/mechanisms/Mechanism.h"
+
+namespace engine {
+class Text;
+}
+
+namespace orvex {
+
+class MaterialStyle;
+class Touchable;
+
+/// A column of bars that each tap of the activator fills a little, and that drains by itself. While the top lit bar is
+/// in the charge zone a counter climbs to 100% and the mechanism raises `Action`; below it the counter drains, and
+/// above it the column over-charges and everything runs back to nothing.
+class ChargeMechanism : public Mechanism, public IHintable, public ISkippable {
+public:
+    static void Describe(engine::Class<ChargeMechanism>& c);
+
+    /// The lowest first.
+    std::vector<engine::Ref<MaterialStyle>> bars;
+    /// Marker i beside the column takes the colour of bar i's zone.
+    std::vector<engine::Ref<MaterialStyle>> zones;
+    /// Of no charge, charge and over-charge; the last is also shown while it resets.
+    std::vector<engine::Color> zoneColors;
+    engine::Ref<Touchable> activator;
+    engine::Ref<engine::Text> percentageText;
+    int chargeZone = 3;
+    /// The top bars.
+    int overChargeZone = 3;
+    int barPerCharge = 3;
+    /// Bars a second.
+    float depleteBarsSpeed = 3;
+    /// Percent a second, while the top lit bar is in each zone.
+    std::array<float, 3> chargeRates{-10, 10, 0};
+    bool isActive = true;
+    Sound soundOnReset;
+    Sound soundOnDeplete;
+
+    void Init() override;
+    void AddBars();
+    void Activate() { isActive = true; }
+    void Skip() override;
+    bool HintEnabled() const override { return !isComplete && isActive; }
+
+    bool isComplete = false;
+    float chargePercent = 0;
+    int currentBar = 0;
+    float targetBarProgress = 0;
+
+private:
+    void Assemble(const engine::Value& source) override;
+    void Update() override;
+    int Zone(int bar) const;
+    void PaintBars() const;
+    void ShowPercent() const;
+    void StartOverChargeReset();
+    void StartReset();
+    void Complete();
+
+    bool inited = false;
+    int noChargeZone = 0;
+    engine::Color offColor;
+    bool isReseting = false;
+    bool updateBars = true;
+    float currentBarProgress = 0;
+    float vel = 0;
+    int currentZone = 0;
+    float startPercentReset = 0;
+    float startBarsReset = 0;
+};
+
+}  // namespace orvex

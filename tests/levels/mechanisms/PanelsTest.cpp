@@ -1,0 +1,402 @@
+#include <fmt/core.h>
+
+#include "core/MaterialStyle.h"
+#include "core/level/GameCamera.h"
+#include "core/pieces/Touchable.h"
+#include "core/services/Sounds.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/text/Text.h"
+#include "levels/drag/Rotator.h"
+#include "levels/drag/Slider.h"
+#include "levels/drag/Snap.h"
+#include "levels/mechanisms/ChargeMechanism.h"
+#include "levels/mechanisms/CombinationLock.h"
+#include "levels/mechanisms/DotConnect.h"
+#include "levels/mechanisms/LightsConsole.h"
+#include "levels/mechanisms/Lockpick.h"
+#include "levels/mechanisms/MixerMachine.h"
+#include "support/game/MechanismTest.h"
+
+namespace orvex {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Locks, consoles and the other mechanisms that sit in a panel.
+class Panels : public support::MechanismTest {
+protected:
+    void LoadBoard(std::string_view objects) {
+        MechanismTest::LoadBoard(objects);
+        Actions();
+    }
+
+    void Turn(std::string_view dial, int position) {
+        Get<Snap>(dial).SetPosition(position, true);
+        Step(2);
+    }
+
+    static bool IsHeard(std::string_view sound) { return Sounds::Instance()->IsPlaying(sound); }
+};
+
+/// Two dials and a wheel.
+std::string Dials(std::string_view combination = "[2, 0, 1]") {
+    return fmt::format(R"(Board: {{CombinationLock: {{combination: {}, components: [A, B, C], hintSeen: true}}}}
+  A: {{Rotator: {{}}, Snap: {{}}, RotatorSymbol: {{symbols: [0, 1, 2]}}, BoxCollider: {{}}}}
+  B: {{at: [2, 0, 0], Rotator: {{}}, Snap: {{}}, RotatorSymbol: {{symbols: [5, 3, 0, 1], initialSymbol: 3}}, BoxCollider: {{}}}}
+  C: {{at: [4, 0, 0], Touchable: {{disableOnTouch: false}}, BoxCollider: {{}}, TextSymbol: {{text: Label, symbols: [A, B, C]}}}}
+  Label: {{WorldText: {{}}}})",
+                       combination);
+}
+
+TEST_F(Panels, ALockOfDialsAndWheelsOpensOnItsCodeOnceAndLocksItsPieces) {
+    LoadBoard(Dials());
+    auto& lock = Get<CombinationLock>("Board");
+    EXPECT_EQ(Get<Snap>("B").snapPosition, 1);
+    EXPECT_NEAR(Get<Rotator>("B").currentAngle, 90, 0.01f) << "it starts on its symbol";
+    EXPECT_EQ(lock.components[1]->GetObject().Get<CombinationSymbolBase>()->Symbol(), 3);
+    EXPECT_TRUE(lock.HintEnabled());
+    EXPECT_FALSE(Get<Rotator>("A").HintEnabled()) << "the lock offers the hint";
+
+    Turn("A", 2);
+    Turn("B", 2);
+    EXPECT_EQ(Reports(), 0);
+    // The lock moves a wheel on when it is told that it has changed.
+    lock.SymbolChanged(2);
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(Get<Text>("Label").text, "B");
+    EXPECT_FALSE(Get<Rotator>("A").isEnabled);
+    EXPECT_FALSE(lock.HintEnabled());
+    lock.Skip();
+    EXPECT_EQ(Reports(), 0);
+}
+
+TEST_F(Panels, SkippingALockOfDialsAndWheelsSetsThemAndReportsOnce) {
+    LoadBoard(Dials());
+    auto& lock = Get<CombinationLock>("Board");
+    lock.Skip();
+    Step(3);
+    EXPECT_TRUE(lock.unlocked) << "the snaps that the skip caused find the code whole";
+    EXPECT_EQ(Get<Snap>("A").snapPosition, 2);
+    EXPECT_EQ(Get<Text>("Label").text, "B");
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_FALSE(Get<Touchable>("C").isEnabled);
+}
+
+TEST_F(Panels, AWheelLockWhoseWheelsStayUsableClosesAgain) {
+    LoadBoard(
+        R"(Board: {CombinationLock: {combination: [1, 2], components: [A, B], componentAction: PointerUp, disableOnComplete: false}}
+  A: {Touchable: {disableOnTouch: false}, BoxCollider: {}, TextSymbol: {symbols: [X, Y, Z]}}
+  B: {at: [2, 0, 0], Touchable: {disableOnTouch: false}, BoxCollider: {}, TextSymbol: {symbols: [X, Y, Z], initialSymbol: 2}})");
+    auto& lock = Get<CombinationLock>("Board");
+    EXPECT_FALSE(lock.HintEnabled()) << "no clue seen yet";
+    const auto tap = [&](Vec2 at) {
+        Tap(at);
+        Step();
+    };
+    tap({0, 0});
+    EXPECT_TRUE(IsHeard("beep1"));
+    EXPECT_TRUE(lock.unlocked);
+    tap({0, 0});
+    EXPECT_FALSE(lock.unlocked);
+    tap({0, 0});
+    tap({0, 0});
+    EXPECT_TRUE(lock.unlocked);
+    EXPECT_EQ(Reports(), 3);
+}
+
+TEST_F(Panels, AnEndlessDialReadsTheFaceThatItHasSnappedTo) {
+    LoadBoard(R"(Board: {CombinationLock: {combination: [5], components: [Drum]}}
+  Drum:
+    Rotator: {}
+    Snap: {}
+    RotatorSymbolDynamic: {symbols: [4, 5, 6], symbolObjects: [Four, Five, Six]}
+    objects: {Four: {}, Five: {}, Six: {}})");
+    auto& drum = Get<RotatorSymbolDynamic>("Drum");
+    auto& rotator = Get<Rotator>("Drum");
+    const auto shown = [&] {
+        std::vector<bool> faces;
+        for (const char* face : {"Four", "Five", "Six"}) faces.push_back(Find(face).IsActive());
+        return faces;
+    };
+    EXPECT_THAT(shown(), ElementsAre(true, false, false));
+    for (float angle = 10; angle < 180; angle += 10) {
+        rotator.SetRotation(angle);
+        Step();
+    }
+    EXPECT_THAT(shown(), ElementsAre(true, true, false)) << "past 75 degrees the next face comes round";
+    // Where a snap leaves it, a hair short of the half turn.
+    rotator.SetRotation(179.99998f);
+    Get<CombinationLock>("Board").SymbolChanged(0);
+    EXPECT_EQ(drum.Symbol(), 5);
+    EXPECT_EQ(Reports(), 1);
+
+    rotator.SetRotation(-180);
+    drum.OnUpdate();
+    EXPECT_EQ(drum.Symbol(), 6) << "back from the first symbol to the last";
+}
+
+TEST_F(Panels, TheChargeClimbsOnlyInItsZoneAndOverChargingDrainsEverything) {
+    LoadBoard(R"(Bar: {copies: 10, at: [0, $i * .2, 0], MaterialStyle: {color: black}}
+  Tap: {at: [3, 0, 0], Touchable: {disableOnTouch: false}, BoxCollider: {}}
+  Readout: {WorldText: {}}
+  Board:
+    ChargeMechanism:
+      bars: Bar
+      zoneColors: [plum, moss, coral]
+      activator: Tap
+      percentageText: Readout
+      depleteBarsSpeed: 0
+      chargeRates: [-10, 100, 0])");
+    auto& charge = Get<ChargeMechanism>("Board");
+    const auto tapTimes = [&](int taps) {
+        for (int tap = 0; tap < taps; ++tap) Tap({3, 0});
+        Step();
+    };
+    tapTimes(1);
+    Wait(0.3f);
+    EXPECT_EQ(charge.chargePercent, 0) << "three bars are below the zone";
+    tapTimes(1);
+    Wait(0.5f);
+    EXPECT_GT(charge.chargePercent, 25);
+    EXPECT_EQ(Get<MaterialStyle>("Bar4").color, Color::FromHex(0x6FA05A));
+
+    tapTimes(3);
+    EXPECT_EQ(charge.targetBarProgress, 9) << "capped below the top";
+    Wait(0.7f);
+    EXPECT_FALSE(Get<Touchable>("Tap").isEnabled);
+    EXPECT_EQ(Get<MaterialStyle>("Bar0").color, Color::FromHex(0xE8674A)) << "the reset colour";
+    Wait(0.6f);
+    EXPECT_EQ(Get<Text>("Readout").text, "0%");
+    EXPECT_TRUE(Get<Touchable>("Tap").isEnabled);
+    EXPECT_EQ(Reports(), 0);
+
+    tapTimes(2);
+    Wait(1.5f);
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(Get<Text>("Readout").text, "100%");
+    EXPECT_FALSE(Get<Touchable>("Tap").isEnabled);
+    charge.Skip();
+    EXPECT_EQ(Reports(), 0);
+}
+
+TEST_F(Panels, SkippingTheChargeReportsAtOnce) {
+    LoadBoard(R"(Bar: {copies: 7, MaterialStyle: {}}
+  Tap: {Touchable: {disableOnTouch: false}, BoxCollider: {}}
+  Board: {ChargeMechanism: {bars: Bar, zoneColors: [plum, moss, coral], activator: Tap}})");
+    Get<ChargeMechanism>("Board").Skip();
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_FALSE(Get<ChargeMechanism>("Board").HintEnabled());
+}
+
+/// Three dots in each of two rows, from the bottom left.
+std::string DotGrid(std::string_view order = "[0, 4, 2]") {
+    return fmt::format(R"(Line: {{active: false, LineRenderer: {{}}}}
+  Dot:
+    grid: {{count: [3, 2, 1], step: [1, 1, 0]}}
+    Dot: {{gridPos: [$ix, $iy]}}
+    MaterialStyle: {{}}
+    Touchable: {{disableOnTouch: false}}
+    BoxCollider: {{size: .5}}
+  Board: {{DotConnect: {{connectionPrefab: Line, dots: Dot, correctOrder: {}, dotOnColor: coral, soundOnClick: click}}}})",
+                       order);
+}
+
+TEST_F(Panels, DotsChainOnlyToNeighboursAndATapOnTheChainCutsItBack) {
+    LoadBoard(DotGrid());
+    auto& board = Get<DotConnect>("Board");
+    const auto chain = [&] {
+        std::vector<int> ids;
+        for (const Ref<Dot>& dot : board.clickedDotsOrder) ids.push_back(dot->id);
+        return ids;
+    };
+    const auto tap = [&](Vec2 at) {
+        Tap(at);
+        Step();
+    };
+    tap({0, 0});
+    tap({2, 0});
+    EXPECT_THAT(chain(), ElementsAre(0));
+    EXPECT_TRUE(IsHeard("click"));
+    Wait(0.5f);
+    tap({2, 0});
+    EXPECT_FALSE(IsHeard("click")) << "two cells away";
+    tap({1, 1});
+    tap({0, 1});
+    EXPECT_THAT(chain(), ElementsAre(0, 4, 3));
+    EXPECT_EQ(std::ssize(FindAll<LineRenderer>()), 2);
+    Wait(0.3f);
+    EXPECT_EQ(Get<MaterialStyle>("Dot3").color, Color::FromHex(0xE8674A));
+
+    tap({0, 0});
+    EXPECT_TRUE(chain().empty());
+    Wait(0.3f);
+    EXPECT_EQ(Get<MaterialStyle>("Dot3").color, colors::white);
+    EXPECT_EQ(Reports(), 0);
+    for (const Vec2 at : {Vec2(2, 0), Vec2(1, 1), Vec2(0, 0)}) tap(at);
+    EXPECT_EQ(Reports(), 1) << "backwards counts";
+    EXPECT_FALSE(Get<Touchable>("Dot1").isEnabled);
+}
+
+TEST_F(Panels, TheConsoleIsRightOnlyOnceEveryRowShowsItsLamp) {
+    LoadBoard(R"(Line: {active: false, LineRenderer: {}}
+  Next: {at: [-2, -2, 0], ButtonComponent: {}, BoxCollider: {}}
+  Back: {at: [0, -2, 0], ButtonComponent: {}, BoxCollider: {}}
+  Toggle: {at: [2, -2, 0], ButtonComponent: {}, BoxCollider: {}}
+  Row0: {at: [0, 0, 0], LightsConsoleRow: {correctLight: 1, indicator: Light0, lights: Lamp0, lightOffColor: night, lightOnColor: glow, indicatorStates: [plum, coral, moss]}}
+  Light0: {under: Row0, at: [-1, 0, 0], MaterialStyle: {}, ColorBlink: {}}
+  Lamp0: {under: Row0, row: {count: 3, step: [1, 0, 0]}, MaterialStyle: {}, LightsConsoleLamp: {lampStyles: self}}
+  Row1: {at: [0, 1, 0], LightsConsoleRow: {correctLight: 0, indicator: Light1, lights: Lamp1, lightOffColor: night, lightOnColor: glow, indicatorStates: [plum, coral, moss]}}
+  Light1: {under: Row1, at: [-1, 0, 0], MaterialStyle: {}, ColorBlink: {}}
+  Lamp1: {under: Row1, row: {count: 3, step: [1, 0, 0]}, MaterialStyle: {}, LightsConsoleLamp: {lampStyles: self}}
+  Row2: {at: [0, 2, 0], LightsConsoleRow: {correctLight: 2, indicator: Light2, lights: Lamp2, lightOffColor: night, lightOnColor: glow, indicatorStates: [plum, coral, moss]}}
+  Light2: {under: Row2, at: [-1, 0, 0], MaterialStyle: {}, ColorBlink: {}}
+  Lamp2: {under: Row2, row: {count: 3, step: [1, 0, 0]}, MaterialStyle: {}, LightsConsoleLamp: {lampStyles: self}}
+  Board: {LightsConsole: {rows: [Row0, Row1, Row2], nextRow: Next, previousRow: Back, toggleLight: Toggle, line: Line}})");
+    auto& console = Get<LightsConsole>("Board");
+    const auto lit = [&] {
+        std::vector<int> lamps;
+        for (const Ref<LightsConsoleRow>& row : console.rows) lamps.push_back(row->currentLight);
+        return lamps;
+    };
+    console.PreviousRow();
+    EXPECT_EQ(console.currentRow, 2);
+    for (int i = 0; i < 3; ++i) console.NextRow();
+    EXPECT_EQ(console.currentRow, 2);
+    console.ToggleLight();
+    console.ToggleLight();
+    console.NextRow();
+    for (int i = 0; i < 3; ++i) console.ToggleLight();
+    console.NextRow();
+    EXPECT_FALSE(console.rows[1]->isCorrect) << "it has not been set yet";
+    for (int i = 0; i < 3; ++i) console.ToggleLight();
+    console.PreviousRow();
+    EXPECT_THAT(lit(), ElementsAre(0, 0, 2));
+    EXPECT_TRUE(console.rows[1]->isCorrect) << "once it has gone round";
+    EXPECT_EQ(Get<MaterialStyle>("Lamp21").color, Color::FromHex(0x1B1F3B));
+    EXPECT_EQ(Reports(), 0);
+
+    Tap({2, -2});
+    Wait(0.5f);
+    EXPECT_THAT(lit(), ElementsAre(1, 0, 2));
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_FALSE(console.HintEnabled());
+    const std::vector<Vec3> line = FindAll<LineRenderer>().back()->points;
+    EXPECT_THAT(line, ElementsAre(Vec3(0, 1, 0), Vec3(2, 2, 0)));
+    Tap({2, -2});
+    Wait(0.5f);
+    EXPECT_THAT(lit(), ElementsAre(1, 0, 2)) << "its buttons are locked";
+}
+
+TEST_F(Panels, APickSwingsToAndFroAndOnlyItsPlaceOpensTheLock) {
+    LoadBoard(R"(Pick: {Touchable: {}, BoxCollider: {}}
+  Trigger: {at: [2, 0, 0], Touchable: {}, BoxCollider: {}}
+  Lock: {}
+  Board: {Lockpick: {pickTouch: Pick, triggerTouch: Trigger, rotatingLock: Lock, rotationAxis: [0, 1, 0], unlockPosition: 3, unlockTime: .5}})");
+    auto& pick = Get<Lockpick>("Board");
+    EXPECT_NEAR(Find("Pick").Euler().y, 270, 0.01f) << "at -90 degrees";
+    std::vector<int> places;
+    for (int step = 0; step < 9; ++step) {
+        Tap({0, 0});
+        Wait(0.3f);
+        places.push_back(pick.currentPosition);
+    }
+    EXPECT_THAT(places, ElementsAre(1, 2, 3, 4, 3, 2, 1, 0, 1));
+
+    Tap({2, 0});
+    Wait(0.2f);
+    Tap({0, 0});
+    Tap({2, 0});
+    Step();
+    EXPECT_EQ(pick.currentPosition, 1) << "both wait for the shake";
+    Wait(0.6f);
+    EXPECT_EQ(Find("Lock").Euler(), Vec3(0));
+    for (int step = 0; step < 2; ++step) {
+        Tap({0, 0});
+        Wait(0.3f);
+    }
+    EXPECT_TRUE(Get<Touchable>("Trigger").HintEnabled());
+    EXPECT_FALSE(Get<Touchable>("Pick").HintEnabled());
+    Tap({0, 0});
+    Step();
+    Tap({2, 0});
+    Step();
+    EXPECT_EQ(pick.currentPosition, 4) << "the trigger waits for the step";
+    Wait(0.3f);
+    Tap({0, 0});
+    Wait(0.3f);
+    Tap({2, 0});
+    Wait(0.4f);
+    EXPECT_EQ(Reports(), 0);
+    Wait(0.2f);
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_NEAR(Find("Lock").Euler().y, 90, 0.01f);
+}
+
+TEST_F(Panels, MixerSlidersKeepABarApartAndColourTheLayers) {
+    LoadBoard(R"(Bar: {copies: 5, MaterialStyle: {}, StyleBehaviour: {}}
+  Low: {Slider: {travel: [0, 1, 0]}, Snap: {}, BoxCollider: {}}
+  High: {at: [1, 0, 0], Slider: {travel: [0, 1, 0]}, Snap: {}, BoxCollider: {}}
+  Board: {MixerMachine: {mixerSnaps: [Low, High], mixerBars: Bar, mixerColors: [plum, moss, coral], mixerCombination: [1, 3]}})");
+    auto& mixer = Get<MixerMachine>("Board");
+    EXPECT_THAT(Get<Snap>("Low").values, ElementsAre(0, 0.2f, 0.4f, 0.6f, 0.8f, 1));
+    Turn("Low", 1);
+    Turn("High", 3);
+    mixer.UpdateMixerSliders();
+    EXPECT_FLOAT_EQ(Get<Slider>("High").minProgress, 0.4f);
+    EXPECT_FLOAT_EQ(Get<Slider>("Low").maxProgress, 0.4f);
+    Wait(1.2f);
+    std::vector<Color> layers;
+    for (int bar = 0; bar < 5; ++bar) layers.push_back(Get<MaterialStyle>(fmt::format("Bar{}", bar)).color);
+    const Color plum = Color::FromHex(0x6B4C7A), moss = Color::FromHex(0x6FA05A), coral = Color::FromHex(0xE8674A);
+    EXPECT_THAT(layers, ElementsAre(plum, moss, moss, coral, coral));
+
+    Turn("High", 4);
+    mixer.MixLiquid();
+    mixer.MixLiquid();
+    EXPECT_EQ(Reports(), 2);
+    EXPECT_FALSE(mixer.isComplete);
+    Turn("High", 3);
+    Wait(0.5f);
+    mixer.MixLiquid();
+    mixer.MixLiquid();
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_FALSE(Get<Slider>("Low").isEnabled);
+}
+
+TEST_F(Panels, ValuesThatCannotWorkAreContentErrors) {
+    const std::pair<std::string, const char*> mistakes[] = {
+        {"{CombinationLock: {combination: [1], components: []}}", "one symbol for each"},
+        {Dials("[2, 0, 7]"), "can never show 7"},
+        {"{Rotator: {}, RotatorSymbol: {symbols: [1, 2]}}", "initialSymbol 0 is none"},
+        {"{Rotator: {maxAngle: 90}, RotatorSymbolDynamic: {symbols: [1]}}", "without end"},
+        {R"(Board: {CombinationLock: {combination: [1, 1], components: [A, B]}}
+  A: {Rotator: {}, RotatorSymbolDynamic: {symbols: [1]}}
+  B: {Rotator: {}, RotatorSymbol: {symbols: [1], initialSymbol: 1}})",
+         "cannot be skipped"},
+        {"{Touchable: {}, MaterialStyle: {}, ChargeMechanism: {bars: [self], zoneColors: [plum, moss], activator: "
+         "self}}",
+         "zoneColors"},
+        {"{Touchable: {}, MaterialStyle: {}, ChargeMechanism: {bars: [self], zoneColors: [plum, moss, coral], "
+         "activator: self}}",
+         "chargeZone"},
+        {DotGrid() + "\n  Dot1: {Touchable: {disableOnTouch: true}}", "disableOnTouch: false"},
+        {DotGrid("[0, 6]"), "6, which is no dot"},
+        {"{MaterialStyle: {}, LightsConsoleRow: {indicator: self, lights: [], indicatorStates: [plum, moss, coral]}}",
+         "needs lights"},
+        {"{Touchable: {}, Lockpick: {pickTouch: self, triggerTouch: self, rotatingLock: self, unlockPosition: 5}}",
+         "unlockPosition"},
+        {"{Slider: {travel: [1, 0, 0]}, Snap: {}, StyleBehaviour: {}, MixerMachine: {mixerSnaps: [self], mixerBars: "
+         "[self], mixerColors: [plum], mixerCombination: [0]}}",
+         "one of its mixerColors more"},
+    };
+    for (const auto& [yaml, words] : mistakes) {
+        const bool isObjects = yaml.front() != '{';
+        EXPECT_THAT(MistakeIn(isObjects ? "objects:\n  " + yaml : yaml), HasSubstr(words)) << yaml;
+    }
+}
+
+}  // namespace
+}  // namespace orvex
