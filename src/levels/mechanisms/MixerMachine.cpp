@@ -56,7 +56,7 @@ void MixerMachine::Init() {
     Mechanism::Init();
     const int bars = std::ssize(mixerBars);
     perBarSnapValue = 1.f / bars;
-    targetColors.assign(bars, colors::white);
+    targetColors.assign(bars, std::nullopt);
     std::vector<float> values;
     for (int i = 0; i <= bars; ++i) values.push_back(i * perBarSnapValue);
     for (const Ref<Snap>& snap : mixerSnaps) {

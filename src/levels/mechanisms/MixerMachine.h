@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/pieces/IHintable.h"
@@ -42,7 +43,8 @@ private:
 
     float perBarSnapValue = 1;
     bool inited = false;
-    std::vector<engine::Color> targetColors;
+    /// None until a bar has been given a colour, so that each takes its layer's on the first frame, white or not.
+    std::vector<std::optional<engine::Color>> targetColors;
 };
 
 }  // namespace orvex

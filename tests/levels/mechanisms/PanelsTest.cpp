@@ -366,6 +366,15 @@ TEST_F(Panels, MixerSlidersKeepABarApartAndColourTheLayers) {
     EXPECT_FALSE(Get<Slider>("Low").isEnabled);
 }
 
+TEST_F(Panels, MixerBarsTakeTheirLayerColourAtOnceEvenWhenItIsWhite) {
+    LoadBoard(R"(Bar: {copies: 2, MaterialStyle: {color: night}, StyleBehaviour: {}}
+  Low: {Slider: {travel: [0, 1, 0]}, Snap: {}, BoxCollider: {}}
+  Board: {MixerMachine: {mixerSnaps: [Low], mixerBars: Bar, mixerColors: [moss, white], mixerCombination: [1]}})");
+    Wait(0.2f);
+    EXPECT_EQ(Get<MaterialStyle>("Bar0").color, colors::white);
+    EXPECT_EQ(Get<MaterialStyle>("Bar1").color, colors::white);
+}
+
 TEST_F(Panels, ValuesThatCannotWorkAreContentErrors) {
     const std::pair<std::string, const char*> mistakes[] = {
         {"{CombinationLock: {combination: [1], components: []}}", "one symbol for each"},
