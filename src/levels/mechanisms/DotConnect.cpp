@@ -119,7 +119,9 @@ void DotConnect::DrawLines() {
                 : *linePool.emplace_back(connectionPrefab->GetObject().Clone(from.Parent()).Get<LineRenderer>());
         Object& object = line.GetObject();
         object.SetPosition(from.Position());
-        line.points = {Vec3(0), object.ToLocal(to)};
+        // The template's first point stays where it was drawn.
+        if (line.points.size() < 2) line.points.resize(2);
+        line.points[1] = object.ToLocal(to);
         line.startColor = line.endColor = lineColor;
         object.SetActive(true);
         Sounds::Instance()->PlaySound(soundOnConnect);

@@ -193,7 +193,7 @@ TEST_F(Panels, SkippingTheChargeReportsAtOnce) {
 
 /// Three dots in each of two rows, from the bottom left.
 std::string DotGrid(std::string_view order = "[0, 4, 2]") {
-    return fmt::format(R"(Line: {{active: false, LineRenderer: {{}}}}
+    return fmt::format(R"(Line: {{active: false, LineRenderer: {{points: [[0, 0, -.05], [0, 0, 1]]}}}}
   Dot:
     grid: {{count: [3, 2, 1], step: [1, 1, 0]}}
     Dot: {{gridPos: [$ix, $iy]}}
@@ -227,6 +227,9 @@ TEST_F(Panels, DotsChainOnlyToNeighboursAndATapOnTheChainCutsItBack) {
     tap({0, 1});
     EXPECT_THAT(chain(), ElementsAre(0, 4, 3));
     EXPECT_EQ(std::ssize(FindAll<LineRenderer>()), 2);
+    const LineRenderer& step = *FindAll<LineRenderer>().back();
+    EXPECT_THAT(step.points, ElementsAre(Vec3(0, 0, -.05f), step.GetObject().ToLocal(Find("Dot3").Position())))
+        << "it starts where its template does, and ends at the dot";
     Wait(0.3f);
     EXPECT_EQ(Get<MaterialStyle>("Dot3").color, Color::FromHex(0xE8674A));
 
