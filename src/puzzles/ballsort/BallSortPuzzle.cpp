@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/MaterialStyle.h"
 #include "core/services/Sounds.h"
 #include "core/settings/SceneSetting.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/Screen.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Class.h"
 #include "engine/tween/Tween.h"
@@ -117,8 +120,9 @@ void BallSortContainer::PlaceRobot(Ref<BallSortRobot> robot, bool instant) {
         CancelTweens(object);
         object.SetLocalPosition(slot);
     } else {
+        // A lift that is still under way ends at once, so that its tube takes taps again.
+        CancelTweens(object, Ending::Complete);
         isBusy = true;
-        CancelTweens(object);
         const float travel = std::clamp(glm::distance(object.LocalPosition(), GetPosition(capacity)) * moveTime,
                                         shortestMove, longestMove);
         const Animate animate(*this, object);
@@ -196,6 +200,7 @@ Vec3 BallSortPuzzle::GetContainerPosition(int index) const {
 
 BallSortContainer& BallSortPuzzle::SpawnContainer(Vec3 position) {
     Object& object = ballSortContainerTemplate->Instantiate(&Root());
+    object.name = fmt::format("Tube{}", spawnedContainers.size());
     object.SetLocalPosition(position);
     BallSortContainer& container = *object.GetInTree<BallSortContainer>(Hidden::Include);
     container.puzzle = this;
@@ -206,6 +211,7 @@ BallSortContainer& BallSortPuzzle::SpawnContainer(Vec3 position) {
 
 void BallSortPuzzle::SpawnRobot(BallSortContainer& container, int colorId) {
     Object& object = ballSortRobotTemplate->Instantiate(&Root());
+    object.name = fmt::format("Robot{}", spawnedRobots.size());
     BallSortRobot& robot = *object.GetInTree<BallSortRobot>(Hidden::Include);
     robot.SetColor(colorId, colorId < std::ssize(robotColors) ? robotColors[colorId] : colors::white);
     container.PlaceRobot(&robot, true);
@@ -231,8 +237,11 @@ void BallSortPuzzle::Build() {
     SpawnContainer(GetContainerPosition(0));
     if (freeContainers > 1) SpawnContainer(GetContainerPosition(authoredCount + 1));
     for (const Ref<BallSortContainer>& container : spawnedContainers) container->UpdateCompleteRobots();
+    // A narrower screen than the one the spacing is set for must back off further for the same row.
+    const float narrowing =
+        std::max(1.f, Screen::referenceSize.x / static_cast<float>(Screen::referenceSize.y) / The<Screen>().Aspect());
     cameraDistanceOffset =
-        distancePerContainer * static_cast<float>(std::ssize(spawnedContainers) - distanceMinContainers);
+        distancePerContainer * narrowing * static_cast<float>(std::ssize(spawnedContainers) - distanceMinContainers);
 }
 
 void BallSortPuzzle::ContainerClicked(BallSortContainer& container) {

@@ -40,7 +40,8 @@ void Puzzle::Describe(Class<Puzzle>& c) {
         .Field("defaultState", &Puzzle::defaultState)
         .Field("challengeState", &Puzzle::challengeState)
         .Field("challengeFogColor", &Puzzle::challengeFogColor)
-        .Field("root", &Puzzle::root);
+        .Field("root", &Puzzle::root)
+        .Field("lightLayers", &Puzzle::lightLayers);
 }
 
 Object& Puzzle::Root() const {
@@ -70,6 +71,7 @@ void Puzzle::Build() {
 }
 
 void Puzzle::BoardCreated() {
+    for (Renderer* renderer : GetObject().GetAllInTree<Renderer>(Hidden::Include)) renderer->lightLayers = lightLayers;
     if (puzzleCamera) puzzleCamera->SetDistanceOffset(cameraDistanceOffset);
     SetActive(true);
     Puzzles::PuzzleCreated(*this);

@@ -6,6 +6,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/UIMenuType.h"
 
@@ -87,6 +88,8 @@ public:
     engine::Color challengeFogColor = engine::colors::white;
     /// Where the board is built: the puzzle's own object unless content names another.
     engine::Ref<engine::Object> root;
+    /// Given to everything drawn below it, so that a level's lights, which may be there too, leave it alone.
+    engine::LightLayers lightLayers;
 
     engine::Asset<PuzzleSceneSetting> sceneSettings;
     /// Its own copy.

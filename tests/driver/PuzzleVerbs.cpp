@@ -1,0 +1,72 @@
+#include <fmt/core.h>
+
+#include "driver/Aim.h"
+#include "driver/Script.h"
+#include "engine/scene/Scenes.h"
+#include "puzzles/ballsort/BallSortPuzzle.h"
+#include "support/game/BallSortSolver.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+using orvex::BallSortBoard;
+using orvex::BallSortPuzzle;
+
+BallSortPuzzle& OpenBallSort(Session& session) {
+    BallSortPuzzle* found = nullptr;
+    session.Await([&] {
+        found = FindFirst<BallSortPuzzle>();
+        return found && found->IsActive() ? Objection() : "no ball-sort puzzle is open";
+    });
+    return *found;
+}
+
+/// Each tube as a word: its colour ids from the bottom up, or "-" for an empty one.
+std::string TextOf(const BallSortBoard& board) {
+    std::string text;
+    for (const BallSortBoard::Tube& tube : board.tubes) {
+        std::string word;
+        for (const int colorId : tube) word += std::to_string(colorId);
+        text += (text.empty() ? "" : " ") + (word.empty() ? "-" : word);
+    }
+    return text;
+}
+
+void TapTube(Session& session, int index) {
+    TapAt(session, AimAt(session, fmt::format("Tube{}", index)));
+}
+
+/// sort: taps the open ball-sort board's tubes until it is sorted, by a shortest way from where it stands.
+void Sort(Session& session, Words&) {
+    BallSortPuzzle& puzzle = OpenBallSort(session);
+    // A lifted robot goes home first.
+    if (puzzle.PoppedRobot()) TapTube(session, puzzle.LastClickedContainer()->index);
+    const std::optional<support::BallSortSolution> solution = support::SolveBallSort(puzzle.Board());
+    if (!solution) throw Failure(fmt::format("the board {} cannot be sorted", TextOf(puzzle.Board())));
+    for (const auto& [from, to] : solution->moves) {
+        TapTube(session, from);
+        TapTube(session, to);
+    }
+}
+
+/// expect tubes WORD...: the open ball-sort board, with nothing lifted. Each word is a tube's colour ids from the
+/// bottom up, or "-" for an empty one.
+void ExpectTubes(Session& session, Words& words) {
+    std::string expected;
+    while (!words.IsEmpty()) expected += (expected.empty() ? "" : " ") + words.Take();
+    BallSortPuzzle& puzzle = OpenBallSort(session);
+    session.Await([&]() -> Objection {
+        if (puzzle.PoppedRobot()) return "a robot is lifted";
+        const std::string actual = TextOf(puzzle.Board());
+        return actual == expected ? Objection() : fmt::format("the tubes are {}", actual);
+    });
+}
+
+const bool added = AddVerbs({
+    {"sort", Sort},
+    {"expect tubes", ExpectTubes},
+});
+
+}  // namespace
+}  // namespace driver
