@@ -37,9 +37,28 @@ void TapTube(Session& session, int index) {
     TapAt(session, AimAt(session, fmt::format("Tube{}", index)));
 }
 
-/// sort: taps the open ball-sort board's tubes until it is sorted, by a shortest way from where it stands.
+/// During the tutorial, taps the one tube that takes a tap, until the tutorial is over.
+void FollowTutorial(Session& session, BallSortPuzzle& puzzle) {
+    constexpr int steps = 2;
+    for (int step = 0; step < steps && puzzle.InTutorial(); ++step) {
+        int enabled = -1;
+        session.Await([&]() -> Objection {
+            if (!puzzle.InTutorial()) return Objection();
+            for (const auto& tube : puzzle.spawnedContainers) {
+                if (tube->isEnabled) enabled = tube->index;
+            }
+            return enabled >= 0 ? Objection() : "the tutorial shows no tube";
+        });
+        if (puzzle.InTutorial()) TapTube(session, enabled);
+    }
+    if (puzzle.InTutorial()) throw Failure("the tutorial does not end");
+}
+
+/// sort: taps the open ball-sort board's tubes until it is sorted, by a shortest way from where it stands; during the
+/// tutorial, it first taps the tubes that the tutorial shows.
 void Sort(Session& session, Words&) {
     BallSortPuzzle& puzzle = OpenBallSort(session);
+    FollowTutorial(session, puzzle);
     // A lifted robot goes home first.
     if (puzzle.PoppedRobot()) TapTube(session, puzzle.LastClickedContainer()->index);
     const std::optional<support::BallSortSolution> solution = support::SolveBallSort(puzzle.Board());
