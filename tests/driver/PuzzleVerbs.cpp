@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
+#include "core/flow/Game.h"
 #include "driver/Aim.h"
 #include "driver/Script.h"
 #include "engine/scene/Scenes.h"
 #include "puzzles/ballsort/BallSortPuzzle.h"
 #include "support/game/BallSortSolver.h"
+#include "support/game/Start.h"
 
 namespace driver {
 namespace {
@@ -82,7 +84,18 @@ void ExpectTubes(Session& session, Words& words) {
     });
 }
 
+/// puzzle GAME BOARD: opens that board of that puzzle game as the arcade does, and runs until it is uncovered.
+void OpenPuzzle(Session& session, Words& words) {
+    orvex::Game* game = orvex::Game::Instance().Get();
+    if (!game) throw Failure("the game has not been launched");
+    const int puzzleId = RoundToInt(words.TakeNumber());
+    const int difficultyId = RoundToInt(words.TakeNumber());
+    game->OpenPuzzle({puzzleId, difficultyId}, orvex::Puzzle::PuzzleLoadType::Arcade, colors::black, true, .2f, 0);
+    support::AwaitUncovered([&] { session.Step(); });
+}
+
 const bool added = AddVerbs({
+    {"puzzle", OpenPuzzle},
     {"sort", Sort},
     {"expect tubes", ExpectTubes},
 });
