@@ -7,6 +7,7 @@
 #include "core/MaterialStyle.h"
 #include "core/services/Sounds.h"
 #include "core/settings/SceneSetting.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -31,8 +32,6 @@ constexpr float sinkTime = 0.4f;
 constexpr float sinkStagger = 0.05f;
 constexpr float sinkDepth = 1.15f;
 constexpr float sinkDelay = 1;
-/// A lifted robot leans back so far, in degrees.
-constexpr float poppedLean = -14;
 
 Sounds& Audio() {
     return *Sounds::Instance();
@@ -48,7 +47,8 @@ void BallSortRobot::Describe(Class<BallSortRobot>& c) {
         .Field("iris", &BallSortRobot::iris)
         .Field("irisOnColor", &BallSortRobot::irisOnColor)
         .Field("irisOffColor", &BallSortRobot::irisOffColor)
-        .Field("body", &BallSortRobot::body);
+        .Field("robotAnimator", &BallSortRobot::robotAnimator)
+        .Field("popBoolId", &BallSortRobot::popBoolId);
 }
 
 void BallSortRobot::SetColor(int newColorId, Color color) {
@@ -62,10 +62,8 @@ void BallSortRobot::SetColor(int newColorId, Color color) {
 }
 
 void BallSortRobot::SetState(bool isPopped) {
+    if (robotAnimator) robotAnimator->SetBool(popBoolId, isPopped);
     if (exhaustParticles) exhaustParticles->SetActive(isPopped);
-    if (!body) return;
-    CancelTweens(*body);
-    Animate(*this, *body).LocalRotate(Vec3(isPopped ? poppedLean : 0, 0, 0), 0.15f).Ease(TweenEase::easeOutBack);
 }
 
 void BallSortRobot::SetComplete(bool flag) {
@@ -110,6 +108,12 @@ Ref<BallSortRobot> BallSortContainer::PopRobot() {
     });
     Audio().PlaySound("SFX-MinigameBallsPickup", 0.5f, 0, 0.7f, false, 2);
     return robot;
+}
+
+bool BallSortContainer::CanPlaceRobot(const BallSortRobot& robot) const {
+    std::vector<int> colors;
+    for (const Ref<BallSortRobot>& held : robots) colors.push_back(held->ColorId());
+    return BallSortBoard::CanPlace(colors, robot.ColorId());
 }
 
 void BallSortContainer::PlaceRobot(Ref<BallSortRobot> robot, bool instant) {
@@ -165,9 +169,10 @@ void BallSortContainer::Clear() {
 }
 
 void BallSortContainer::CompleteContainer(float delay) {
-    const int count = static_cast<int>(robots.size());
+    robotList.assign(robots.rbegin(), robots.rend());
+    const int count = static_cast<int>(robotList.size());
     for (int k = 0; k < count; ++k) {
-        Object& object = robots[count - 1 - k]->GetObject();
+        Object& object = robotList[k]->GetObject();
         const float y = robotSizeY * static_cast<float>(count - 1 - k) - sinkDepth * count * robotSizeY;
         const float start = delay + sinkTime + static_cast<float>(count - k) * sinkStagger;
         const Animate animate(*this, object);
@@ -343,8 +348,7 @@ void BallSortPuzzle::OnRobotPoppedTutorial() {
     for (const Ref<BallSortContainer>& container : spawnedContainers) container->Enable(false);
     // Not the tube it came from: a tap there would only put it back, and the tutorial would never end.
     const auto target = std::ranges::find_if(spawnedContainers, [&](const Ref<BallSortContainer>& container) {
-        return container != lastClickedContainer && container != initialContainer &&
-               board.CanMove(initialContainer->index, container->index);
+        return container != initialContainer && container->CanPlaceRobot(*poppedRobot);
     });
     if (target == spawnedContainers.end()) return TutorialComplete();
     (*target)->Enable(true);

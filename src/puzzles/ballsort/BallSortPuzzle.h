@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -7,8 +8,9 @@
 #include "puzzles/framework/Puzzle.h"
 
 namespace engine {
+class Animator;
 class ParticleEffect;
-}
+}  // namespace engine
 
 namespace orvex {
 
@@ -30,8 +32,9 @@ public:
     engine::Ref<MaterialStyle> iris;
     engine::Color irisOnColor = engine::colors::white;
     engine::Color irisOffColor = engine::colors::black;
-    /// What leans back while it is lifted.
-    engine::Ref<engine::Object> body;
+    /// Told by the bool `popBoolId` whether the robot is lifted.
+    engine::Ref<engine::Animator> robotAnimator;
+    std::string popBoolId = "IsPopped";
 
     int ColorId() const { return colorId; }
     void SetColor(int newColorId, engine::Color color);
@@ -65,6 +68,8 @@ public:
     int index = 0;
     /// Bottom first.
     std::vector<engine::Ref<BallSortRobot>> robots;
+    /// Top first, for the end.
+    std::vector<engine::Ref<BallSortRobot>> robotList;
     bool isBusy = false;
     bool isComplete = false;
     bool isEnabled = true;
@@ -73,6 +78,8 @@ public:
     engine::Vec3 GetPosition(int row) const;
     /// Null for an empty tube.
     engine::Ref<BallSortRobot> PopRobot();
+    /// Into an empty tube, or onto one of its own colour in a tube with room.
+    bool CanPlaceRobot(const BallSortRobot& robot) const;
     void PlaceRobot(engine::Ref<BallSortRobot> robot, bool instant);
     void CheckComplete();
     void UpdateCompleteRobots();
