@@ -4,6 +4,7 @@
 #include "puzzles/framework/PuzzleInput.h"
 #include "puzzles/framework/PuzzleManager.h"
 #include "support/LogCapture.h"
+#include "support/game/PieceTest.h"
 #include "ui/framework/UIManager.h"
 
 namespace orvex {
@@ -40,6 +41,43 @@ TEST(PuzzleInputTest, ADragIsOneStepAlongItsLongerFlatAxis) {
          }) {
         EXPECT_EQ(PuzzleInput::StepOf(drag, .3f), step) << drag.x << " " << drag.y << " " << drag.z;
     }
+}
+
+/// A pad that lies flat, far side up the screen, under a camera that looks straight at it.
+struct PuzzleInputPadTest : support::PieceTest {
+    PuzzleInputPadTest() {
+        LoadPieces("Pad: {turn: [-90, 0, 0], BoxCollider: {isTrigger: true, size: 6}, PuzzleInput: {}}");
+        pad = &Get<PuzzleInput>("Pad");
+        pad->OnSwipe.Add(this, [this](Vec2 step) { steps.push_back(step); });
+    }
+
+    void Swipe(Vec2 from, Vec2 to) {
+        Press(from);
+        MoveTo(Lerp(from, to, .5f));
+        MoveTo(to);
+        Release();
+    }
+
+    engine::Ref<PuzzleInput> pad;
+    std::vector<Vec2> steps;
+};
+
+TEST_F(PuzzleInputPadTest, ASwipeOnThePadIsOneGridStepAndNoneWhileItIsOff) {
+    Swipe({0, 0}, {0, 1});
+    Swipe({0, 0}, {-1, .2f});
+    Swipe({1, 1}, {1.1f, 1.1f});
+    EXPECT_THAT(steps, ElementsAre(Vec2(-1, 0), Vec2(0, -1)));
+    EXPECT_FALSE(PuzzlePart::currentPart);
+    Press({0, 0});
+    EXPECT_EQ(PuzzlePart::currentPart, pad);
+    pad->Enable(false);
+    MoveTo({0, -2});
+    Release();
+    EXPECT_FALSE(PuzzlePart::currentPart);
+    Swipe({0, 0}, {0, -2});
+    pad->Enable(true);
+    Swipe({0, 1}, {0, -1});
+    EXPECT_THAT(steps, ElementsAre(Vec2(-1, 0), Vec2(0, -1), Vec2(1, 0)));
 }
 
 class PuzzleTest : public StoryTest {
