@@ -46,7 +46,16 @@ void InWindow(Session& session, Words& words) {
         session, words, +[] { return orvex::Windows::Instance()->CurrentWindowType(); });
 }
 
+/// expect draws under N: the draw calls of a frame drawn now.
+void DrawCallsUnder(Session& session, Words& words) {
+    if (!words.Take("under")) throw Failure("expected 'under N'");
+    const int most = RoundToInt(words.TakeNumber());
+    const int drawCalls = session.DrawCalls();
+    if (drawCalls >= most) throw Failure(fmt::format("a frame takes {} draw calls", drawCalls));
+}
+
 const bool added = AddVerbs({
+    {"expect draws", DrawCallsUnder},
     {"open", Open},
     {"launch", Launch},
     {"expect screen", OnScreen},
