@@ -33,8 +33,16 @@ constexpr float sinkStagger = 0.05f;
 constexpr float sinkDepth = 1.15f;
 constexpr float sinkDelay = 1;
 
-Sounds& Audio() {
-    return *Sounds::Instance();
+const Sound pickupSound{.soundId = "SFX-MinigameBallsPickup", .volume = 0.5f, .pitch = 0.7f, .voices = 2};
+const Sound dropSound{.soundId = "SFX-MinigameBallsDrop", .voices = 2};
+/// A drop's pitch is drawn from this range.
+constexpr float lowestDrop = 0.8f;
+constexpr float highestDrop = 1.2f;
+const Sound tubeDoneSound{.soundId = "SFX-MinigameBallsSuccess", .volume = 0.85f, .voices = 2};
+const Sound boardDoneSound{.soundId = "SFX-RobotActivateSmall-2", .delay = sinkDelay};
+
+void Play(Sound sound) {
+    Sounds::Instance()->PlaySound(sound);
 }
 
 }  // namespace
@@ -106,7 +114,7 @@ Ref<BallSortRobot> BallSortContainer::PopRobot() {
     Animate(*this, object).LocalMove(GetPosition(capacity), popTime).Ease(TweenEase::easeOutQuad).OnComplete([this] {
         isBusy = false;
     });
-    Audio().PlaySound("SFX-MinigameBallsPickup", 0.5f, 0, 0.7f, false, 2);
+    Play(pickupSound);
     return robot;
 }
 
@@ -134,7 +142,9 @@ void BallSortContainer::PlaceRobot(Ref<BallSortRobot> robot, bool instant) {
         animate.LocalMove(slot, popTime).Ease(TweenEase::easeInBack).Delay(travel).OnComplete([this] {
             isBusy = false;
             UpdateCompleteRobots();
-            Audio().PlaySound("SFX-MinigameBallsDrop", 1, 0, The<Random>().Range(0.8f, 1.2f), false, 2);
+            Sound drop = dropSound;
+            drop.pitch = The<Random>().Range(lowestDrop, highestDrop);
+            Play(drop);
         });
     }
     robots.push_back(robot);
@@ -145,7 +155,7 @@ void BallSortContainer::CheckComplete() {
     std::vector<int> colors;
     for (const Ref<BallSortRobot>& robot : robots) colors.push_back(robot->ColorId());
     isComplete = BallSortBoard::IsComplete(colors);
-    if (isComplete && !colors.empty()) Audio().PlaySound("SFX-MinigameBallsSuccess", 0.85f, 0, 1, false, 2);
+    if (isComplete && !colors.empty()) Play(tubeDoneSound);
 }
 
 void BallSortContainer::UpdateCompleteRobots() {
@@ -283,7 +293,7 @@ void BallSortPuzzle::Complete() {
     if (completed) return;
     Puzzle::Complete();
     for (const Ref<BallSortContainer>& container : spawnedContainers) container->CompleteContainer(sinkDelay);
-    Audio().PlaySound("SFX-RobotActivateSmall-2", 1, sinkDelay);
+    Play(boardDoneSound);
 }
 
 void BallSortPuzzle::Arrange(const BallSortBoard& target) {

@@ -22,6 +22,7 @@ namespace {
 
 constexpr float tutorialStartDelay = 1.5f;
 constexpr float tutorialStepDelay = 0.75f;
+const Sound enterSound{.soundId = "minigameEnter", .volume = 0.5f};
 /// What `IsPointerOverUIObject` says of a flat element of the interface.
 constexpr int overFlatInterface = 2;
 
@@ -131,7 +132,7 @@ void Puzzle::Opened() {
         puzzleCamera->mode = GameCamera::CameraMode::Start;
         puzzleCamera->GotoMainCamera(-1);
     }
-    Sounds::Instance()->PlaySound("minigameEnter", 0.5f);
+    Sounds::Instance()->PlaySound(enterSound);
 }
 
 void Puzzle::Closed() {
