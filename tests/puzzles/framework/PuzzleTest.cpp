@@ -107,6 +107,9 @@ TEST_F(PuzzleTest, TheCatalogueFindsAGameByItsId) {
     EXPECT_EQ(arcade.GetPuzzleSettingById(3), arcade.puzzleSettings[3]);
     EXPECT_EQ(arcade.GetPuzzleSettingById(6), nullptr);
     EXPECT_EQ(Arcade::Instance()->GetPuzzleSettingById(0)->SceneName(), "BallSortPuzzle");
+    // The arcade counts on finding game i at position i.
+    EXPECT_THAT(MistakeIn("Arcade: {puzzleSettings: [{class: PuzzleSceneSetting, id: 1, puzzleName: Late}]}"),
+                HasSubstr("the puzzle game at position 0 must have id 0"));
 }
 
 TEST_F(PuzzleTest, AnUnknownGameOrBoardBuildsNothingAndRaisesNothing) {
