@@ -84,13 +84,16 @@ void ExpectTubes(Session& session, Words& words) {
     });
 }
 
-/// puzzle GAME BOARD: opens that board of that puzzle game as the arcade does, and runs until it is uncovered.
+/// puzzle GAME BOARD [challenge]: opens that board of that puzzle game as the arcade does, or as a daily challenge, and
+/// runs until it is uncovered.
 void OpenPuzzle(Session& session, Words& words) {
     orvex::Game* game = orvex::Game::Instance().Get();
     if (!game) throw Failure("the game has not been launched");
     const int puzzleId = RoundToInt(words.TakeNumber());
     const int difficultyId = RoundToInt(words.TakeNumber());
-    game->OpenPuzzle({puzzleId, difficultyId}, orvex::Puzzle::PuzzleLoadType::Arcade, colors::black, true, .2f, 0);
+    using enum orvex::Puzzle::PuzzleLoadType;
+    const bool challenge = words.Take("challenge");
+    game->OpenPuzzle({puzzleId, difficultyId}, challenge ? Challenge : Arcade, colors::black, !challenge, .2f, 0);
     support::AwaitUncovered([&] { session.Step(); });
 }
 
