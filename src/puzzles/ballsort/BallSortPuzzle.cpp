@@ -26,8 +26,10 @@ namespace {
 
 /// A lifted robot hovers so far above the top of its tube.
 constexpr float hoverGap = 0.35f;
+/// Seconds that a robot may take to reach the hover above another tube, however near or far that is.
 constexpr float shortestMove = 0.01f;
 constexpr float longestMove = 0.2f;
+/// The robots of a solved board sink into their tubes one after another, the bottom one first.
 constexpr float sinkTime = 0.4f;
 constexpr float sinkStagger = 0.05f;
 constexpr float sinkDepth = 1.15f;
