@@ -8,6 +8,7 @@
 #include "engine/input/PointerTarget.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
+#include "puzzles/ballsort/BallSortPuzzle.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/Windows.h"
 
@@ -134,8 +135,10 @@ Vec2 AimAt(Session& session, const std::string& path) {
     CameraWatch watch;
     AwaitObject(session, path, [&](const Object& object) -> Objection {
         const auto* piece = object.Get<orvex::BaseComponent>();
-        if (piece && !watch.IsStill(object)) return "the camera is moving";
+        const auto* tube = object.Get<orvex::BallSortContainer>();
+        if ((piece || tube) && !watch.IsStill(object)) return "the camera is moving";
         if (Objection objection = TryAim(object, aim)) return objection;
+        if (tube && (!tube->isEnabled || tube->isBusy)) return "the tube takes no press just now";
         return !piece || IsListening(*piece) ? Objection() : "it takes no press just now";
     });
     return aim;

@@ -1,3 +1,4 @@
+#include "core/flow/Transition.h"
 #include "driver/Script.h"
 #include "engine/base/Names.h"
 #include "engine/render/Graphics.h"
@@ -46,7 +47,26 @@ void InWindow(Session& session, Words& words) {
         session, words, +[] { return orvex::Windows::Instance()->CurrentWindowType(); });
 }
 
+/// expect unlocked: no fade covers the screen, and the interface takes taps.
+void Unlocked(Session& session, Words&) {
+    if (!orvex::UIManager::Instance()) throw Failure("the game has not been launched");
+    session.Await([] {
+        if (orvex::Transition::Instance()->IsActive()) return Objection("a fade is under way");
+        return orvex::UIManager::Instance()->Locked() ? Objection("the interface is locked") : Objection();
+    });
+}
+
+/// expect draws under N: the draw calls of a frame drawn now.
+void DrawCallsUnder(Session& session, Words& words) {
+    if (!words.Take("under")) throw Failure("expected 'under N'");
+    const int most = RoundToInt(words.TakeNumber());
+    const int drawCalls = session.DrawCalls();
+    if (drawCalls >= most) throw Failure(fmt::format("a frame takes {} draw calls", drawCalls));
+}
+
 const bool added = AddVerbs({
+    {"expect draws", DrawCallsUnder},
+    {"expect unlocked", Unlocked},
     {"open", Open},
     {"launch", Launch},
     {"expect screen", OnScreen},

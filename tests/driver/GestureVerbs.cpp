@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
 #include "ui/dialogue/Dialogue.h"
 #include "ui/dialogue/DialogueBubble.h"
 
@@ -154,12 +155,35 @@ void Pinch(Session& session, Words& words) {
 }
 
 /// monkey SECONDS
+/// The part of the screen where the colliders below an object are drawn, within the screen.
+std::pair<Vec2, Vec2> DrawnArea(Session& session, const std::string& path) {
+    Vec2 low{0};
+    Vec2 high{0};
+    AwaitObject(session, path, [&](const Object& object) -> Objection {
+        const Camera* camera = CameraFor(object);
+        if (!camera) return "no camera draws it";
+        Bounds area;
+        for (const Collider* collider : object.GetAllInTree<Collider>()) {
+            for (const Vec3 corner : collider->WorldBounds().Corners()) area.Add(camera->WorldToScreen(corner));
+        }
+        if (area.IsEmpty()) return "it has no colliders";
+        low = glm::clamp(Vec2(area.min), Vec2(0), ScreenSize() - 1.f);
+        high = glm::clamp(Vec2(area.max), Vec2(0), ScreenSize() - 1.f);
+        return Objection();
+    });
+    return {low, high};
+}
+
+/// monkey SECONDS [within PATH]: random taps, drags, pinches and presses of back; within an object, only taps and
+/// drags where its colliders are drawn.
 void Monkey(Session& session, Words& words) {
     const double end = The<Clock>().RealNow() + words.TakeNumber();
+    const bool confined = words.Take("within");
+    const auto [low, high] = confined ? DrawnArea(session, words.Take()) : std::pair{Vec2(0), ScreenSize()};
     Random random(The<Random>().Next());
-    const auto anywhere = [&] { return Vec2{random.Unit(), random.Unit()} * ScreenSize(); };
+    const auto anywhere = [&] { return low + Vec2{random.Unit(), random.Unit()} * (high - low); };
     while (The<Clock>().RealNow() < end) {
-        const float whim = random.Unit();
+        const float whim = random.Unit() * (confined ? 0.9f : 1);
         const Vec2 from = anywhere();
         if (whim < 0.6f) {
             Perform(session, {{from, from}}, random.Range(0.f, tapSeconds));

@@ -141,6 +141,12 @@ void Session::Shoot(const std::filesystem::path& file) {
     SavePng(The<Graphics>().Capture(), file);
 }
 
+int Session::DrawCalls() {
+    if (!window) window.emplace(launch::title, options.size, Window::Mode::Offscreen);
+    The<Graphics>().Capture();
+    return The<Graphics>().DrawCalls();
+}
+
 void Session::Resize(Int2 size) {
     if (window && !display) throw Failure("a picture has been taken at the old size");
     options.size = size;

@@ -62,6 +62,8 @@ public:
     bool TakeLogged(std::string_view text);
 
     void Shoot(const std::filesystem::path& file);
+    /// Draws a frame as a picture would be, and gives its draw calls.
+    int DrawCalls();
     /// As a player drags the window's corner, or turns a device: the game lays itself out again.
     void Resize(engine::Int2 size);
 

@@ -196,6 +196,9 @@ private:
     void LevelLoaded();
     void CinematicLoaded();
     engine::Asset<SceneSetting> SceneAfter(const SceneSetting& scene) const;
+    void LoadPuzzle();
+    void PuzzleLoaded(engine::Scene& scene);
+    void PuzzleOpened();
     void OnPuzzleEvent(Puzzles::PuzzleEvent event, Puzzle& source);
     void UnloadPuzzle();
 

@@ -5,6 +5,8 @@
 #include "core/level/Level.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/services/Sounds.h"
+#include "engine/base/Log.h"
+#include "puzzles/arcade/Arcade.h"
 #include "ui/framework/UIManager.h"
 
 namespace orvex {
@@ -28,6 +30,12 @@ const LevelSceneSetting* AsLevel(const SceneSetting* scene) {
 
 std::string SceneNameOf(const SceneSetting& scene) {
     return OrvexUtils::GetGameSceneName(scene.id, !AsLevel(&scene));
+}
+
+/// Null for a game that the catalogue lacks.
+Asset<PuzzleSceneSetting> PuzzleGameOf(const PuzzleSettings& settings) {
+    const Ref<Arcade> arcade = Arcade::Instance();
+    return arcade ? arcade->GetPuzzleSettingById(settings.puzzleId) : nullptr;
 }
 
 }  // namespace
@@ -59,6 +67,35 @@ void Game::OnTransition(Transition::TransitionState state, TransitionType type) 
     if (state != Transition::TransitionState::TransitionInComplete) return;
     if (type == TransitionType::LoadScene) SwapScenes();
     if (type == TransitionType::LoadBonusGame) The<Scenes>().Load(bonusGameName);
+    if (type == TransitionType::PuzzleEnter) LoadPuzzle();
+}
+
+void Game::LoadPuzzle() {
+    // Left unsolved, it waits as the player left it.
+    if (puzzle) return PuzzleOpened();
+    const Asset<PuzzleSceneSetting> game = puzzleToLoad ? PuzzleGameOf(*puzzleToLoad) : nullptr;
+    if (!game) {
+        log::Error("There is no puzzle game {}", puzzleToLoad ? puzzleToLoad->puzzleId : -1);
+        return Transition::Instance()->TransitionOut();
+    }
+    The<Scenes>().Load(game->SceneName());
+}
+
+void Game::PuzzleLoaded(Scene& scene) {
+    for (Object* top : scene.Roots()) {
+        if (Puzzle* found = top->GetInTree<Puzzle>(Hidden::Include)) {
+            puzzle = found;
+            break;
+        }
+    }
+    if (!puzzle) return Transition::Instance()->TransitionOut();
+    puzzle->Create(*puzzleToLoad, puzzleLoadType);
+    PuzzleOpened();
+}
+
+void Game::PuzzleOpened() {
+    puzzle->Opened();
+    Transition::Instance()->TransitionOut();
 }
 
 void Game::SwapScenes() {
@@ -87,6 +124,9 @@ void Game::OnSceneLoaded(Scene& scene) {
         CallLater("SceneReady", settleTime, [this] { SceneReady(); });
     } else if (name == bonusGameName) {
         CallLater("BonusGameReady", settleTime, [] { Transition::Instance()->TransitionOut(); });
+    } else if (const Asset<PuzzleSceneSetting> game = puzzleToLoad ? PuzzleGameOf(*puzzleToLoad) : nullptr;
+               game && name == game->SceneName()) {
+        PuzzleLoaded(scene);
     }
 }
 
@@ -157,6 +197,7 @@ void Game::OpenPuzzle(PuzzleSettings settings, Puzzle::PuzzleLoadType loadType, 
 }
 
 void Game::PuzzleClosed(bool complete) {
+    if (puzzle) puzzle->Closed();
     if (level && level->state == LevelLocation::Puzzle) level->DisconnectPuzzle(complete);
 }
 

@@ -20,6 +20,7 @@
 #include "core/settings/SceneSetting.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
+#include "puzzles/framework/PuzzleManager.h"
 #include "ui/dialogue/Dialogue.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/Collector.h"
@@ -60,6 +61,7 @@ void Level::Assemble(const Value& source) {
     inventory = room.GetInTree<Inventory>(Hidden::Include);
     levelUi = room.GetInTree<LevelUI>(Hidden::Include);
     ball = room.GetInTree<PortalBall>(Hidden::Include);
+    puzzleManager = room.GetInTree<PuzzleManager>(Hidden::Include);
 
     for (View* view : room.GetAllInTree<View>(Hidden::Include)) views.push_back(view);
     for (Cutscene* cutscene : room.GetAllInTree<Cutscene>(Hidden::Include)) cutscenes.push_back(cutscene);

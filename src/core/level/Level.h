@@ -20,6 +20,7 @@ class LevelUI;
 class OpenView;
 class PortalBall;
 class PuzzleConnector;
+class PuzzleManager;
 class View;
 struct ActionArgument;
 struct LevelSceneSetting;
@@ -33,7 +34,7 @@ class Level : public OrvexPlayable {
 public:
     static void Describe(engine::Class<Level>& c);
 
-    // Found below it when the scene is built. The last three may be missing.
+    // Found below it when the scene is built. The last four may be missing.
     engine::Ref<GameCamera> gameCamera;
     std::vector<engine::Ref<View>> views;
     /// Every piece that leads into a view.
@@ -42,6 +43,7 @@ public:
     engine::Ref<LevelUI> levelUi;
     engine::Ref<Inventory> inventory;
     engine::Ref<PortalBall> ball;
+    engine::Ref<PuzzleManager> puzzleManager;
 
     LevelLocation state = LevelLocation::Start;
     engine::Ref<View> currentView;

@@ -16,6 +16,7 @@
 #include "core/settings/SceneSetting.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "puzzles/framework/PuzzleManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/Collector.h"
 #include "ui/hud/LevelCharacter.h"
@@ -117,6 +118,7 @@ void Level::ConnectPuzzle(int connectorId) {
         return log::Error("Level {} has no puzzle {}", id, connectorId);
     }
     Lock(0);
+    if (puzzleManager) puzzleManager->OnConnect(connectorId);
     if (levelUi) levelUi->ConnectToPuzzle();
     const bool unloadPrevious = connectorId != currentConnectorId;
     Game::Instance()->OpenPuzzle(setting->GetPuzzle(connectorId), Puzzle::PuzzleLoadType::Level, colors::white,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 template <class T>
 class Class;
@@ -15,12 +17,17 @@ struct PuzzleSettings {
     int difficultyId = -1;
 
     bool operator==(const PuzzleSettings&) const = default;
+    /// Of both ids. Nothing keeps it.
+    std::size_t GetHashCode() const;
 };
 
 /// The base of every puzzle game's boards. Difficulty 0 is the tutorial.
 struct PuzzleDifficultySetting {
     static void Describe(engine::Class<PuzzleDifficultySetting>& c);
     virtual ~PuzzleDifficultySetting() = default;
+
+    /// Varies a board in place before it is played, as a puzzle's own copy. The base leaves it alone.
+    virtual void Modify() {}
 
     int difficultyId = 0;
 };

@@ -1,0 +1,107 @@
+#include <fmt/core.h>
+
+#include "core/flow/Game.h"
+#include "driver/Aim.h"
+#include "driver/Script.h"
+#include "engine/scene/Scenes.h"
+#include "puzzles/ballsort/BallSortPuzzle.h"
+#include "support/game/BallSortSolver.h"
+#include "support/game/Start.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+using orvex::BallSortBoard;
+using orvex::BallSortPuzzle;
+
+BallSortPuzzle& OpenBallSort(Session& session) {
+    BallSortPuzzle* found = nullptr;
+    session.Await([&] {
+        found = FindFirst<BallSortPuzzle>();
+        return found && found->IsActive() ? Objection() : "no ball-sort puzzle is open";
+    });
+    return *found;
+}
+
+/// Each tube as a word: its colour ids from the bottom up, or "-" for an empty one.
+std::string TextOf(const BallSortBoard& board) {
+    std::string text;
+    for (const BallSortBoard::Tube& tube : board.tubes) {
+        std::string word;
+        for (const int colorId : tube) word += std::to_string(colorId);
+        text += (text.empty() ? "" : " ") + (word.empty() ? "-" : word);
+    }
+    return text;
+}
+
+void TapTube(Session& session, int index) {
+    TapAt(session, AimAt(session, fmt::format("Tube{}", index)));
+}
+
+/// During the tutorial, taps the one tube that takes a tap, until the tutorial is over.
+void FollowTutorial(Session& session, BallSortPuzzle& puzzle) {
+    constexpr int steps = 2;
+    for (int step = 0; step < steps && puzzle.InTutorial(); ++step) {
+        int enabled = -1;
+        session.Await([&]() -> Objection {
+            if (!puzzle.InTutorial()) return Objection();
+            for (const auto& tube : puzzle.spawnedContainers) {
+                if (tube->isEnabled) enabled = tube->index;
+            }
+            return enabled >= 0 ? Objection() : "the tutorial shows no tube";
+        });
+        if (puzzle.InTutorial()) TapTube(session, enabled);
+    }
+    if (puzzle.InTutorial()) throw Failure("the tutorial does not end");
+}
+
+/// sort: taps the open ball-sort board's tubes until it is sorted, by a shortest way from where it stands; during the
+/// tutorial, it first taps the tubes that the tutorial shows.
+void Sort(Session& session, Words&) {
+    BallSortPuzzle& puzzle = OpenBallSort(session);
+    FollowTutorial(session, puzzle);
+    // A lifted robot goes home first.
+    if (puzzle.PoppedRobot()) TapTube(session, puzzle.LastClickedContainer()->index);
+    const std::optional<support::BallSortSolution> solution = support::SolveBallSort(puzzle.Board());
+    if (!solution) throw Failure(fmt::format("the board {} cannot be sorted", TextOf(puzzle.Board())));
+    for (const auto& [from, to] : solution->moves) {
+        TapTube(session, from);
+        TapTube(session, to);
+    }
+}
+
+/// expect tubes WORD...: the open ball-sort board, with nothing lifted. Each word is a tube's colour ids from the
+/// bottom up, or "-" for an empty one.
+void ExpectTubes(Session& session, Words& words) {
+    std::string expected;
+    while (!words.IsEmpty()) expected += (expected.empty() ? "" : " ") + words.Take();
+    BallSortPuzzle& puzzle = OpenBallSort(session);
+    session.Await([&]() -> Objection {
+        if (puzzle.PoppedRobot()) return "a robot is lifted";
+        const std::string actual = TextOf(puzzle.Board());
+        return actual == expected ? Objection() : fmt::format("the tubes are {}", actual);
+    });
+}
+
+/// puzzle GAME BOARD [challenge]: opens that board of that puzzle game as the arcade does, or as a daily challenge, and
+/// runs until it is uncovered.
+void OpenPuzzle(Session& session, Words& words) {
+    orvex::Game* game = orvex::Game::Instance().Get();
+    if (!game) throw Failure("the game has not been launched");
+    const int puzzleId = RoundToInt(words.TakeNumber());
+    const int difficultyId = RoundToInt(words.TakeNumber());
+    using enum orvex::Puzzle::PuzzleLoadType;
+    const bool challenge = words.Take("challenge");
+    game->OpenPuzzle({puzzleId, difficultyId}, challenge ? Challenge : Arcade, colors::black, !challenge, .2f, 0);
+    support::AwaitUncovered([&] { session.Step(); });
+}
+
+const bool added = AddVerbs({
+    {"puzzle", OpenPuzzle},
+    {"sort", Sort},
+    {"expect tubes", ExpectTubes},
+});
+
+}  // namespace
+}  // namespace driver
