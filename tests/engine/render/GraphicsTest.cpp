@@ -40,6 +40,7 @@ TEST_F(GraphicsTest, LaterCamerasDrawTheirOwnLayersOnTop) {
   Effects: {PostProcessVolume: {colorFilter: [.5, .5, .5]}}
   Wall: {scale: 3, MeshRenderer: {material: Unlit}}
   Item: {at: [0, 0, 5], layer: UI3D, MeshRenderer: {material: Unlit, properties: {color: [1, 0, 0]}}}
+  Corner: {at: [-4.5, 2.5, 5], scale: .5, layer: UI3D, MeshRenderer: {material: Unlit, properties: {color: [0, 0, 1]}}}
   Unseen: {at: [5, 0, 0], layer: UI, MeshRenderer: {material: Unlit}}
 )");
     Camera::Main()->layers = LayerMask::Only(0);
@@ -47,8 +48,15 @@ TEST_F(GraphicsTest, LaterCamerasDrawTheirOwnLayersOnTop) {
         SCOPED_TRACE(quality);
         The<Graphics>().SetQuality(quality);
         Draw();
-        EXPECT_THAT(At(0, 0), Shows(0xFF0000));
+        // The front camera touches only the pixels round what it draws, and all of those.
+        for (const Vec2 place : {Vec2(0, 0), Vec2(.95f, -.95f), Vec2(-.95f, .95f)}) {
+            EXPECT_THAT(At(place.x, place.y), Shows(0xFF0000)) << place.x << ", " << place.y;
+        }
+        for (const Vec2 place : {Vec2(-4.5f, 2.5f), Vec2(-4.05f, 2.95f), Vec2(-4.95f, 2.05f)}) {
+            EXPECT_THAT(At(place.x, place.y), Shows(0x0000FF)) << place.x << ", " << place.y;
+        }
         EXPECT_THAT(At(2, 0), Shows(0x808080));
+        EXPECT_THAT(At(-2.5f, 1.5f), Shows(0x808080));
         EXPECT_THAT(At(5, 0), Shows(0));
     }
 

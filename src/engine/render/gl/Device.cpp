@@ -43,7 +43,12 @@ void Clear(const View& view, bool isStaged) {
     const bool clearsColor = view.clearColor || (isStaged && !view.backdrop);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, view.Blooms() ? 0 : color.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
+    // A view over others, such as a character in the interface, often covers a few corners of the screen only.
+    for (const std::optional<Rect>& area : view.Areas()) {
+        SetScissor(area);
+        glClear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
+    }
+    SetScissor(std::nullopt);
 }
 
 Bitmap ReadPixels(const Destination& source) {
@@ -88,7 +93,7 @@ Device::Device() : state(std::make_unique<State>()) {
 Device::~Device() = default;
 
 void Device::Draw(const View& view, const Detail& detail) {
-    if (!view.StartsAfresh() && view.draws.empty()) return;
+    if (!view.StartsAfresh() && (view.draws.empty() || (view.reach && view.reach->empty()))) return;
 
     const Target* shadowMap = state->UpdateShadows(view, detail);
     const Destination destination = view.target ? state->resources.DrawInto(view.target) : Destination{0, view.size};
