@@ -90,6 +90,21 @@ TEST_F(GraphicsTest, HigherQualitiesSmoothEdges) {
     }
 }
 
+TEST_F(GraphicsTest, AMeshOfManyTrianglesIsDrawnWholeAtEveryQuality) {
+    Show("\n  Tile: {scale: 2, MeshRenderer: {material: Unlit, properties: {color: [1, 0, 0]}}}");
+    constexpr int cells = 90;
+    On<MeshRenderer>("Tile").SetMesh(Square(cells));
+    for (int quality = 0; quality < Graphics::qualityCount; ++quality) {
+        SCOPED_TRACE(quality);
+        The<Graphics>().SetQuality(quality);
+        Draw();
+        for (float x = -1.9f; x < 2; x += .2f) {
+            for (float y = -1.9f; y < 2; y += .2f) EXPECT_THAT(At(x, y), Shows(0xFF0000)) << x << ", " << y;
+        }
+        EXPECT_THAT(At(2.2f, 0), Shows(0));
+    }
+}
+
 TEST_F(GraphicsTest, ACameraDrawsIntoATextureBeforeItIsShown) {
     Show(R"(
   Lens: {at: [50, 0, -5], Camera: {order: 9, orthographic: true, orthographicSize: 2, background: [0, 0, 0, 0]}}

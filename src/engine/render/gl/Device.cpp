@@ -13,6 +13,9 @@
 namespace engine::gl {
 namespace {
 
+/// Triangles of a mesh that are handed to the rasteriser at once; see `DrawSurface`.
+constexpr std::size_t meshPiece = 12000;
+
 /// Keeps things for as long as every frame asks for them.
 template <class Key, class Thing>
 class FrameCache {
@@ -71,11 +74,13 @@ struct Device::State {
         return &shadowMaps.Get({view.id, detail.shadowMapSize}, detail.shadowMapSize).Update(resources, *view.shadows);
     }
 
-    void DrawContents(const View& view, const Detail& detail, const Target* shadowMap) {
+    void DrawContents(const View& view, const Detail& detail, const Target* shadowMap, AntiAliasing antiAliasing) {
+        // Pieces would cost more than they save when each is drawn at several samples a pixel.
+        const std::size_t piece = antiAliasing == AntiAliasing::Multisample ? 0 : meshPiece;
         if (view.backdrop) DrawBackdrop(resources, view);
         for (const auto& draw : view.draws) {
             if (const auto* mesh = std::get_if<MeshDraw>(&draw)) {
-                DrawSurface(resources, *mesh, view, detail, shadowMap);
+                DrawSurface(resources, *mesh, view, detail, shadowMap, piece);
             } else {
                 glEnable(GL_DEPTH_TEST);
                 listPass.Draw(resources, std::get<DrawList>(draw), view.projection * view.toView,
@@ -105,7 +110,7 @@ void Device::Draw(const View& view, const Detail& detail) {
 
     (postPass ? postPass->Stage() : destination).Bind();
     Clear(view, postPass != nullptr);
-    state->DrawContents(view, detail, shadowMap);
+    state->DrawContents(view, detail, shadowMap, antiAliasing);
     if (postPass) postPass->Deliver(state->resources, view, destination);
 }
 
