@@ -167,8 +167,8 @@ std::optional<std::vector<Rect>> Reach(const View& view) {
 
 }  // namespace
 
-ViewBuilder::ViewBuilder(int quality)
-    : quality(quality), environment(Environment::Current()), volume(PostProcessVolume::Current()) {
+ViewBuilder::ViewBuilder(int meshQuality)
+    : meshQuality(meshQuality), environment(Environment::Current()), volume(PostProcessVolume::Current()) {
     for (Component* component : FindAll<Component>()) {
         if (!component->IsRunning()) continue;
         if (auto* drawable = dynamic_cast<Drawable*>(component)) drawables.push_back(drawable);
@@ -283,7 +283,7 @@ std::optional<MeshDraw> ViewBuilder::Describe(const MeshRenderer& renderer) cons
                   .toWorld = renderer.GetObject().Matrix(),
                   .bounds = renderer.WorldBounds(),
                   .surface = SurfaceOf(renderer)};
-    if (draw.surface.tint.a > 0) Guarded(&renderer, [&] { draw.mesh = renderer.MeshAt(quality); });
+    if (draw.surface.tint.a > 0) Guarded(&renderer, [&] { draw.mesh = renderer.MeshAt(meshQuality); });
     if (!draw.mesh || draw.mesh->indices.empty()) return std::nullopt;
     return draw;
 }

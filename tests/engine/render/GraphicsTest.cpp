@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "StageTest.h"
+#include "engine/input/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/LineRenderer.h"
@@ -30,6 +31,19 @@ public:
 
 private:
     std::vector<std::pair<DrawList::Style, std::array<DrawList::Vertex, 4>>> quads;
+};
+
+/// Hands out one square at every quality, and remembers the last that was asked for.
+class Recorder : public MeshSource {
+public:
+    Bounds LocalBounds() const override { return square->bounds; }
+    std::shared_ptr<const Mesh> MeshAt(int quality) const override {
+        asked = quality;
+        return square;
+    }
+
+    std::shared_ptr<const Mesh> square = Square();
+    mutable int asked = -1;
 };
 
 class GraphicsTest : public StageTest {};
@@ -103,6 +117,27 @@ TEST_F(GraphicsTest, AMeshOfManyTrianglesIsDrawnWholeAtEveryQuality) {
         }
         EXPECT_THAT(At(2.2f, 0), Shows(0));
     }
+}
+
+TEST_F(GraphicsTest, OnlyAScreenWithPixelsToSpareGetsTheFinestMeshes) {
+    Show("\n  Tile: {MeshRenderer: {material: Unlit}}");
+    const auto recorder = std::make_shared<Recorder>();
+    On<MeshRenderer>("Tile").SetSource(recorder);
+    const Int2 testScreen = The<Screen>().size;
+    struct Case {
+        Int2 screen;
+        int quality;
+        int meshes;
+    };
+    for (const Case& c : {Case{{1280, 720}, 2, 1}, Case{{1280, 720}, 1, 1}, Case{{1280, 720}, 0, 0},
+                          Case{{720, 1280}, 2, 1}, Case{{1920, 1080}, 2, 2}, Case{{2532, 1170}, 2, 2}}) {
+        The<Screen>().size = c.screen;
+        The<Graphics>().SetQuality(c.quality);
+        The<Graphics>().Draw();
+        EXPECT_EQ(recorder->asked, c.meshes) << c.screen.x << "x" << c.screen.y << " at quality " << c.quality;
+        EXPECT_EQ(The<Graphics>().MeshQuality(), c.meshes);
+    }
+    The<Screen>().size = testScreen;
 }
 
 TEST_F(GraphicsTest, ACameraDrawsIntoATextureBeforeItIsShown) {
