@@ -65,7 +65,7 @@ double PeakMegabytes() {
 void ReadMeshes(const Scene& scene) {
     for (const Object* root : scene.Roots()) {
         for (MeshRenderer* renderer : root->GetAllInTree<MeshRenderer>()) {
-            renderer->MeshAt(The<Graphics>().Quality());
+            renderer->MeshAt(The<Graphics>().MeshQuality());
         }
     }
 }

@@ -16,6 +16,11 @@ constexpr Detail details[Graphics::qualityCount] = {
     {.perPixelLight = true, .shadowMapSize = 2048, .shadowTaps = 6, .antiAliasing = AntiAliasing::Multisample},
 };
 
+/// The finest meshes stray from the true shapes by about half as much as the next ones, and both stay under a pixel at
+/// a room's usual scale on a screen whose shorter side is less than this: there the finest would only add half as many
+/// triangles again.
+constexpr int finestMeshesFrom = 900;
+
 /// A camera that starts afresh hides all that was drawn on the screen before it.
 std::vector<Camera*> CamerasThatShow() {
     std::vector<Camera*> cameras;
@@ -37,9 +42,15 @@ void Graphics::SetQuality(int level) {
     quality = std::clamp(level, 0, qualityCount - 1);
 }
 
+int Graphics::MeshQuality() const {
+    const Int2 size = The<Screen>().size;
+    const bool isSmall = std::min(size.x, size.y) < finestMeshesFrom;
+    return quality == qualityCount - 1 && isSmall ? quality - 1 : quality;
+}
+
 void Graphics::Draw() {
     const Int2 size = The<Screen>().size;
-    const ViewBuilder builder(quality);
+    const ViewBuilder builder(MeshQuality());
     const std::vector<Camera*> cameras = CamerasThatShow();
 
     const auto first = std::ranges::find(cameras, nullptr, &Camera::target);
@@ -62,7 +73,7 @@ Bitmap Graphics::Capture() {
 
 Bitmap Graphics::Capture(Camera& camera, Int2 size) {
     const TexturePtr ownTarget = std::exchange(camera.target, std::make_shared<Texture>(Bitmap(size)));
-    const View view = ViewBuilder(quality).Build(camera);
+    const View view = ViewBuilder(MeshQuality()).Build(camera);
     camera.target = ownTarget;
 
     GetDevice().Draw(view, details[quality]);

@@ -106,8 +106,16 @@ struct View {
 
     /// In drawing order.
     std::vector<std::variant<MeshDraw, DrawList>> draws;
+    /// For a view that draws over what is there: the rectangles of pixels that its draws may reach, outside which it
+    /// changes nothing. Absent when they may reach anywhere.
+    std::optional<std::vector<Rect>> reach;
 
     bool StartsAfresh() const { return backdrop || clearColor; }
+    /// Its reach for a scissor, or one area that is everywhere.
+    std::vector<std::optional<Rect>> Areas() const {
+        return reach ? std::vector<std::optional<Rect>>(reach->begin(), reach->end())
+                     : std::vector{std::optional<Rect>()};
+    }
     bool Blooms() const { return effects && effects->bloom; }
 };
 

@@ -1,6 +1,8 @@
 #include "engine/render/ViewBuilder.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <tuple>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -83,10 +85,90 @@ float Strength(const LightSource& source, const Bounds& bounds) {
     return distance < source.range ? glm::length(source.light) / (1 + distance * distance) : 0;
 }
 
+/// Leaves room for smoothed edges, and joins the pieces of a panel or a line of text.
+constexpr float reachMargin = 6;
+
+bool Touch(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+/// Past this many, sparks strewn over the screen would cost more to sort out than to draw everywhere.
+constexpr std::size_t mostPatches = 12;
+
+/// Gathers boxes into as few as cover them, joining those that touch.
+class Patches {
+public:
+    void Add(Rect box) {
+        for (auto at = boxes.begin(); at != boxes.end();) {
+            if (!Touch(*at, box)) {
+                ++at;
+                continue;
+            }
+            box = {glm::min(box.min, at->min), glm::max(box.max, at->max)};
+            boxes.erase(at);
+            at = boxes.begin();
+        }
+        boxes.push_back(box);
+        if (boxes.size() <= mostPatches) return;
+        for (const Rect& other : boxes) box = {glm::min(box.min, other.min), glm::max(box.max, other.max)};
+        boxes = {box};
+    }
+
+    std::vector<Rect> Take(Vec2 size) && {
+        for (Rect& box : boxes) box = {glm::clamp(box.min, Vec2(0), size), glm::clamp(box.max, Vec2(0), size)};
+        std::erase_if(boxes, [](const Rect& box) { return box.min.x >= box.max.x || box.min.y >= box.max.y; });
+        return std::move(boxes);
+    }
+
+private:
+    std::vector<Rect> boxes;
+};
+
+/// The rectangles of pixels that a view's draws may touch, or nothing when some of them reach behind the camera.
+std::optional<std::vector<Rect>> Reach(const View& view) {
+    const Mat4 toClip = view.projection * view.toView;
+    const Vec2 size(view.size);
+    std::vector<Vec2> corners;
+    const auto toPixels = [&](std::span<const Vec3> points) {
+        corners.clear();
+        for (const Vec3 point : points) {
+            const Vec4 clip = toClip * Vec4(point, 1);
+            if (clip.w <= 1e-4f) return false;
+            corners.push_back((Vec2(clip) / clip.w * 0.5f + 0.5f) * size);
+        }
+        return true;
+    };
+    const auto around = [&](auto&& pixels) {
+        Rect box{Vec2(infinity), Vec2(-infinity)};
+        for (const Vec2 pixel : pixels) box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+        return Rect{glm::floor(box.min) - reachMargin, glm::ceil(box.max) + reachMargin};
+    };
+
+    Patches patches;
+    std::vector<Vec3> points;
+    for (const auto& draw : view.draws) {
+        if (const auto* mesh = std::get_if<MeshDraw>(&draw)) {
+            const auto box = mesh->bounds.Corners();
+            if (!toPixels(box)) return std::nullopt;
+            patches.Add(around(corners));
+            continue;
+        }
+        const DrawList& list = std::get<DrawList>(draw);
+        points.clear();
+        for (const DrawList::Vertex& vertex : list.Vertices()) points.push_back(vertex.position);
+        if (!toPixels(points)) return std::nullopt;
+        const std::vector<std::uint32_t>& indices = list.Indices();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            patches.Add(around(std::array{corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]}));
+        }
+    }
+    return std::move(patches).Take(size);
+}
+
 }  // namespace
 
-ViewBuilder::ViewBuilder(int quality)
-    : quality(quality), environment(Environment::Current()), volume(PostProcessVolume::Current()) {
+ViewBuilder::ViewBuilder(int meshQuality)
+    : meshQuality(meshQuality), environment(Environment::Current()), volume(PostProcessVolume::Current()) {
     for (Component* component : FindAll<Component>()) {
         if (!component->IsRunning()) continue;
         if (auto* drawable = dynamic_cast<Drawable*>(component)) drawables.push_back(drawable);
@@ -112,6 +194,7 @@ View ViewBuilder::Build(const Camera& camera) const {
     const Light* key = FindKey(camera);
     if (key) AddShadows(view, camera, *key);
     AddDraws(view, camera, key);
+    if (!view.StartsAfresh()) view.reach = Reach(view);
     return view;
 }
 
@@ -200,7 +283,7 @@ std::optional<MeshDraw> ViewBuilder::Describe(const MeshRenderer& renderer) cons
                   .toWorld = renderer.GetObject().Matrix(),
                   .bounds = renderer.WorldBounds(),
                   .surface = SurfaceOf(renderer)};
-    if (draw.surface.tint.a > 0) Guarded(&renderer, [&] { draw.mesh = renderer.MeshAt(quality); });
+    if (draw.surface.tint.a > 0) Guarded(&renderer, [&] { draw.mesh = renderer.MeshAt(meshQuality); });
     if (!draw.mesh || draw.mesh->indices.empty()) return std::nullopt;
     return draw;
 }

@@ -17,7 +17,8 @@ class PostProcessVolume;
 /// Finds all that is to be drawn in this frame, and works out what each camera sees of it.
 class ViewBuilder {
 public:
-    explicit ViewBuilder(int quality);
+    /// Meshes are drawn at `meshQuality`.
+    explicit ViewBuilder(int meshQuality);
 
     View Build(const Camera& camera) const;
     DrawList BuildOverlay() const;
@@ -32,7 +33,7 @@ private:
     std::optional<MeshDraw> Describe(const MeshRenderer& renderer) const;
     void ChooseLights(MeshDraw& draw, const MeshRenderer& renderer, const Light* key) const;
 
-    int quality;
+    int meshQuality;
     std::vector<const MeshRenderer*> meshRenderers;
     std::vector<const Light*> lights;
     std::vector<Drawable*> drawables;

@@ -1,6 +1,8 @@
 #include "progression/hub/MainWorld.h"
 
+#include "core/save/Model.h"
 #include "core/services/Quality.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
 #include "progression/robot/CustomizableCharacter.h"
 #include "ui/framework/UIManager.h"
@@ -20,6 +22,15 @@ void MainWorld::Describe(Class<MainWorld>&) {}
 void MainWorld::Created() {
     UIManager::OnMenuChange.Add(this, &MainWorld::OnMenuChange);
     OnMenuChange(UIMenuType::NONE, UIMenuType::NONE);
+
+    // As in the rooms, the plainest quality goes without effects.
+    const auto useQuality = [this](int quality) {
+        for (Camera* camera : GetObject().GetAllInTree<Camera>(Hidden::Include)) {
+            if (camera->main) camera->postProcessing = quality > 0;
+        }
+    };
+    Quality::OnQualitySet.Add(this, useQuality);
+    if (const int saved = Model::GetData(Model::QUALITY_LEVEL); saved != Quality::autoQuality) useQuality(saved);
 }
 
 void MainWorld::OnMenuChange(UIMenuType menu, UIMenuType) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "StageTest.h"
+#include "engine/input/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/LineRenderer.h"
@@ -32,6 +33,19 @@ private:
     std::vector<std::pair<DrawList::Style, std::array<DrawList::Vertex, 4>>> quads;
 };
 
+/// Hands out one square at every quality, and remembers the last that was asked for.
+class Recorder : public MeshSource {
+public:
+    Bounds LocalBounds() const override { return square->bounds; }
+    std::shared_ptr<const Mesh> MeshAt(int quality) const override {
+        asked = quality;
+        return square;
+    }
+
+    std::shared_ptr<const Mesh> square = Square();
+    mutable int asked = -1;
+};
+
 class GraphicsTest : public StageTest {};
 
 TEST_F(GraphicsTest, LaterCamerasDrawTheirOwnLayersOnTop) {
@@ -40,6 +54,7 @@ TEST_F(GraphicsTest, LaterCamerasDrawTheirOwnLayersOnTop) {
   Effects: {PostProcessVolume: {colorFilter: [.5, .5, .5]}}
   Wall: {scale: 3, MeshRenderer: {material: Unlit}}
   Item: {at: [0, 0, 5], layer: UI3D, MeshRenderer: {material: Unlit, properties: {color: [1, 0, 0]}}}
+  Corner: {at: [-4.5, 2.5, 5], scale: .5, layer: UI3D, MeshRenderer: {material: Unlit, properties: {color: [0, 0, 1]}}}
   Unseen: {at: [5, 0, 0], layer: UI, MeshRenderer: {material: Unlit}}
 )");
     Camera::Main()->layers = LayerMask::Only(0);
@@ -47,8 +62,15 @@ TEST_F(GraphicsTest, LaterCamerasDrawTheirOwnLayersOnTop) {
         SCOPED_TRACE(quality);
         The<Graphics>().SetQuality(quality);
         Draw();
-        EXPECT_THAT(At(0, 0), Shows(0xFF0000));
+        // The front camera touches only the pixels round what it draws, and all of those.
+        for (const Vec2 place : {Vec2(0, 0), Vec2(.95f, -.95f), Vec2(-.95f, .95f)}) {
+            EXPECT_THAT(At(place.x, place.y), Shows(0xFF0000)) << place.x << ", " << place.y;
+        }
+        for (const Vec2 place : {Vec2(-4.5f, 2.5f), Vec2(-4.05f, 2.95f), Vec2(-4.95f, 2.05f)}) {
+            EXPECT_THAT(At(place.x, place.y), Shows(0x0000FF)) << place.x << ", " << place.y;
+        }
         EXPECT_THAT(At(2, 0), Shows(0x808080));
+        EXPECT_THAT(At(-2.5f, 1.5f), Shows(0x808080));
         EXPECT_THAT(At(5, 0), Shows(0));
     }
 
@@ -80,6 +102,42 @@ TEST_F(GraphicsTest, HigherQualitiesSmoothEdges) {
         const auto greys = std::ranges::count_if(Picture().pixels, [](Pixel p) { return p.r > 30 && p.r < 225; });
         EXPECT_EQ(greys > 50, quality > 0) << greys << " at quality " << quality;
     }
+}
+
+TEST_F(GraphicsTest, AMeshOfManyTrianglesIsDrawnWholeAtEveryQuality) {
+    Show("\n  Tile: {scale: 2, MeshRenderer: {material: Unlit, properties: {color: [1, 0, 0]}}}");
+    constexpr int cells = 90;
+    On<MeshRenderer>("Tile").SetMesh(Square(cells));
+    for (int quality = 0; quality < Graphics::qualityCount; ++quality) {
+        SCOPED_TRACE(quality);
+        The<Graphics>().SetQuality(quality);
+        Draw();
+        for (float x = -1.9f; x < 2; x += .2f) {
+            for (float y = -1.9f; y < 2; y += .2f) EXPECT_THAT(At(x, y), Shows(0xFF0000)) << x << ", " << y;
+        }
+        EXPECT_THAT(At(2.2f, 0), Shows(0));
+    }
+}
+
+TEST_F(GraphicsTest, OnlyAScreenWithPixelsToSpareGetsTheFinestMeshes) {
+    Show("\n  Tile: {MeshRenderer: {material: Unlit}}");
+    const auto recorder = std::make_shared<Recorder>();
+    On<MeshRenderer>("Tile").SetSource(recorder);
+    const Int2 testScreen = The<Screen>().size;
+    struct Case {
+        Int2 screen;
+        int quality;
+        int meshes;
+    };
+    for (const Case& c : {Case{{1280, 720}, 2, 1}, Case{{1280, 720}, 1, 1}, Case{{1280, 720}, 0, 0},
+                          Case{{720, 1280}, 2, 1}, Case{{1920, 1080}, 2, 2}, Case{{2532, 1170}, 2, 2}}) {
+        The<Screen>().size = c.screen;
+        The<Graphics>().SetQuality(c.quality);
+        The<Graphics>().Draw();
+        EXPECT_EQ(recorder->asked, c.meshes) << c.screen.x << "x" << c.screen.y << " at quality " << c.quality;
+        EXPECT_EQ(The<Graphics>().MeshQuality(), c.meshes);
+    }
+    The<Screen>().size = testScreen;
 }
 
 TEST_F(GraphicsTest, ACameraDrawsIntoATextureBeforeItIsShown) {

@@ -94,6 +94,29 @@ TEST_P(LightTest, ShadowsFollowTheirCasters) {
     EXPECT_TRUE(isShaded(-1.3f, 0));
 }
 
+TEST_P(LightTest, ALargeCasterThatMovedIsCachedAgainOnceItRests) {
+    Show(R"(
+  Sun: {turn: [0, 45, 0], Light: {kind: directional, castsShadows: true}}
+  Floor: {scale: [6, 4, 1], MeshRenderer: {}}
+  Moth: {at: [-2, 0, -1], scale: .3, MeshRenderer: {}}
+)");
+    On<MeshRenderer>("Floor").SetMesh(Square(40));
+    float x = -2;
+    // The moth flutters over the floor, and only it is redrawn in the patch that it clears.
+    const auto flutter = [&] {
+        Find("Moth").SetPosition({x += .01f, 0, -1});
+        Draw();
+        return The<Graphics>().DrawCalls();
+    };
+    for (int frame = 0; frame < 60; ++frame) flutter();
+    const int withFloorCached = flutter();
+
+    Find("Floor").SetPosition({0, 0, .01f});
+    EXPECT_GT(flutter(), withFloorCached) << "a floor that has just moved is drawn with the moth";
+    for (int frame = 0; frame < 60; ++frame) flutter();
+    EXPECT_EQ(flutter(), withFloorCached);
+}
+
 TEST_P(LightTest, OnlyWhatGlowsBloomsAndOnlyWithPostProcessing) {
     Show(R"(
   Effects: {PostProcessVolume: {bloom: {}}}

@@ -13,6 +13,9 @@
 namespace engine::gl {
 namespace {
 
+/// Triangles of a mesh that are handed to the rasteriser at once; see `DrawSurface`.
+constexpr std::size_t meshPiece = 12000;
+
 /// Keeps things for as long as every frame asks for them.
 template <class Key, class Thing>
 class FrameCache {
@@ -43,7 +46,12 @@ void Clear(const View& view, bool isStaged) {
     const bool clearsColor = view.clearColor || (isStaged && !view.backdrop);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, view.Blooms() ? 0 : color.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
+    // A view over others, such as a character in the interface, often covers a few corners of the screen only.
+    for (const std::optional<Rect>& area : view.Areas()) {
+        SetScissor(area);
+        glClear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
+    }
+    SetScissor(std::nullopt);
 }
 
 Bitmap ReadPixels(const Destination& source) {
@@ -66,11 +74,13 @@ struct Device::State {
         return &shadowMaps.Get({view.id, detail.shadowMapSize}, detail.shadowMapSize).Update(resources, *view.shadows);
     }
 
-    void DrawContents(const View& view, const Detail& detail, const Target* shadowMap) {
+    void DrawContents(const View& view, const Detail& detail, const Target* shadowMap, AntiAliasing antiAliasing) {
+        // Pieces would cost more than they save when each is drawn at several samples a pixel.
+        const std::size_t piece = antiAliasing == AntiAliasing::Multisample ? 0 : meshPiece;
         if (view.backdrop) DrawBackdrop(resources, view);
         for (const auto& draw : view.draws) {
             if (const auto* mesh = std::get_if<MeshDraw>(&draw)) {
-                DrawSurface(resources, *mesh, view, detail, shadowMap);
+                DrawSurface(resources, *mesh, view, detail, shadowMap, piece);
             } else {
                 glEnable(GL_DEPTH_TEST);
                 listPass.Draw(resources, std::get<DrawList>(draw), view.projection * view.toView,
@@ -88,7 +98,7 @@ Device::Device() : state(std::make_unique<State>()) {
 Device::~Device() = default;
 
 void Device::Draw(const View& view, const Detail& detail) {
-    if (!view.StartsAfresh() && view.draws.empty()) return;
+    if (!view.StartsAfresh() && (view.draws.empty() || (view.reach && view.reach->empty()))) return;
 
     const Target* shadowMap = state->UpdateShadows(view, detail);
     const Destination destination = view.target ? state->resources.DrawInto(view.target) : Destination{0, view.size};
@@ -100,7 +110,7 @@ void Device::Draw(const View& view, const Detail& detail) {
 
     (postPass ? postPass->Stage() : destination).Bind();
     Clear(view, postPass != nullptr);
-    state->DrawContents(view, detail, shadowMap);
+    state->DrawContents(view, detail, shadowMap, antiAliasing);
     if (postPass) postPass->Deliver(state->resources, view, destination);
 }
 

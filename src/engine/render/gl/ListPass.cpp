@@ -54,15 +54,6 @@ void main() {
 )",
 };
 
-void SetClip(const std::optional<Rect>& clip) {
-    (clip ? glEnable : glDisable)(GL_SCISSOR_TEST);
-    if (!clip) return;
-    constexpr float farOffScreen = 1 << 15;
-    const Int2 from = glm::round(glm::clamp(clip->min, 0.f, farOffScreen));
-    const Int2 size = glm::max(Int2(glm::round(glm::clamp(clip->max, 0.f, farOffScreen))) - from, 0);
-    glScissor(from.x, from.y, size.x, size.y);
-}
-
 void SetStyle(Resources& resources, const DrawList::Style& style, const Mat4& toClip, AlphaUse alphaUse) {
     Program& program = resources.Use(
         listShader, fmt::format("#define IMAGE {:d}\n#define GLYPHS {:d}", bool(style.image), bool(style.glyphs)));
@@ -73,7 +64,7 @@ void SetStyle(Resources& resources, const DrawList::Style& style, const Mat4& to
     if (style.image) resources.Bind(imageUnit, style.image, Sampling::Clamped);
     if (style.glyphs) resources.Bind(glyphUnit, style.glyphs, Sampling::FullSize);
     SetBlending(style.additive ? Blending::Additive : Blending::Transparent, alphaUse);
-    SetClip(style.clip);
+    SetScissor(style.clip);
 }
 
 }  // namespace
@@ -100,7 +91,7 @@ void ListPass::Draw(Resources& resources, const DrawList& list, const Mat4& toCl
         SetStyle(resources, batch.style, toClip, alphaUse);
         resources.DrawTriangles(batch.firstIndex, batch.indexCount);
     }
-    SetClip(std::nullopt);
+    SetScissor(std::nullopt);
 }
 
 }  // namespace engine::gl

@@ -129,7 +129,7 @@ void SetBlending(Blending blending, AlphaUse alphaUse) {
 }
 
 void DrawSurface(Resources& resources, const MeshDraw& draw, const View& view, const Detail& detail,
-                 const Target* shadowMap) {
+                 const Target* shadowMap, std::size_t piece) {
     const Surface& surface = draw.surface;
     // Every lit mesh of a view takes the same variant, shadowed or not: another would cost more to compile.
     const bool hasShadows = shadowMap && surface.shading == Shading::Lit;
@@ -145,7 +145,12 @@ void DrawSurface(Resources& resources, const MeshDraw& draw, const View& view, c
     if (surface.shading == Shading::Portal) SetSwirl(program, draw, view);
 
     SetFacesAndDepth(draw);
-    resources.DrawMesh(draw.mesh);
+    const std::size_t indices = draw.mesh->indices.size();
+    const std::size_t step = piece > 0 ? piece * 3 : indices;
+    for (std::size_t first = 0; first < indices; first += step) {
+        if (first > 0) glFlush();
+        resources.DrawMesh(draw.mesh, first, step);
+    }
 }
 
 void DrawCaster(Resources& resources, const MeshDraw& draw, const Mat4& toLight) {

@@ -127,7 +127,10 @@ Destination PostPass::Stage() const {
 }
 
 void PostPass::Deliver(Resources& resources, const View& view, const Destination& destination) {
-    if (samples) samples->Resolve(picture);
+    const std::vector<std::optional<Rect>> areas = view.Areas();
+    for (const std::optional<Rect>& area : areas) {
+        if (samples) samples->Resolve(picture, area);
+    }
     if (view.Blooms()) SpreadBloom(resources);
 
     const PostEffects effects = view.effects.value_or(PostEffects{});
@@ -147,7 +150,11 @@ void PostPass::Deliver(Resources& resources, const View& view, const Destination
     picture.BindTexture(pictureUnit);
     destination.Bind();
     SetBlending(view.StartsAfresh() ? Blending::Opaque : Blending::Transparent, AlphaUse::Coverage);
-    resources.DrawCover();
+    for (const std::optional<Rect>& area : areas) {
+        SetScissor(area);
+        resources.DrawCover();
+    }
+    SetScissor(std::nullopt);
 }
 
 void PostPass::SpreadBloom(Resources& resources) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Resources.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -81,11 +82,11 @@ Destination Resources::DrawInto(const TexturePtr& texture) {
     return {*copy.framebuffer, copy.size};
 }
 
-void Resources::DrawMesh(const std::shared_ptr<const Mesh>& mesh) {
+void Resources::DrawMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t first, std::size_t count) {
     const auto [entry, isNew] = meshes.try_emplace(mesh);
     entry->second.Bind();
     if (isNew) Upload(*mesh, entry->second);
-    DrawTriangles(0, mesh->indices.size());
+    DrawTriangles(first, std::min(count, mesh->indices.size() - first));
 }
 
 void Resources::DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,7 +40,9 @@ public:
     /// A colour and depth framebuffer that draws into the texture.
     Destination DrawInto(const TexturePtr& texture);
 
-    void DrawMesh(const std::shared_ptr<const Mesh>& mesh);
+    /// Draws a mesh, or `count` of its indices from `first`.
+    void DrawMesh(const std::shared_ptr<const Mesh>& mesh, std::size_t first = 0,
+                  std::size_t count = std::numeric_limits<std::size_t>::max());
     /// Draws part of the bound geometry.
     void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
     /// One triangle over the whole destination, for a shader that makes its own corners.

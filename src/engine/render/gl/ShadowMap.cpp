@@ -7,6 +7,9 @@ namespace {
 
 /// Smaller meshes are cheap to redraw, and are the ones that come and go.
 constexpr std::size_t fewestStillTriangles = 2000;
+/// A large mesh that has moved is taken for still again after this many frames without a change, as redrawing the still
+/// layer costs about as much as drawing it into a few patches.
+constexpr int framesToSettle = 30;
 
 /// The texels that a box in the light's space covers, with one to spare on each side.
 Rect Texels(const Bounds& bounds, int size) {
@@ -43,18 +46,24 @@ ShadowMap::Changes ShadowMap::TakeImprints(const Shadows& shadows) {
     auto earlier = std::exchange(imprints, {});
     for (const MeshDraw& caster : shadows.casters) {
         Imprint& now = imprints[caster.id];
+        const bool isLarge = caster.mesh->indices.size() / 3 >= fewestStillTriangles;
         now = {.mesh = caster.mesh,
                .toWorld = caster.toWorld,
                .cutoff = caster.surface.cutoff,
                .bounds = caster.mesh->bounds.Transformed(shadows.toLight * caster.toWorld),
-               .isStill = caster.mesh->indices.size() / 3 >= fewestStillTriangles};
+               .isStill = isLarge};
 
         if (const auto found = earlier.extract(caster.id)) {
             const Imprint& before = found.mapped();
             const bool isSame =
                 before.mesh.lock() == caster.mesh && before.toWorld == now.toWorld && before.cutoff == now.cutoff;
-            now.isStill = before.isStill && isSame;
-            if (isSame) continue;
+            if (isSame) {
+                now.calmFrames = before.calmFrames + 1;
+                now.isStill = before.isStill || (isLarge && now.calmFrames >= framesToSettle);
+                if (now.isStill != before.isStill) changes.Add(now);
+                continue;
+            }
+            now.isStill = false;
             changes.Add(before);
         }
         changes.Add(now);

@@ -9,8 +9,9 @@ namespace engine::gl {
 
 /// The depth of a view's shadow casters as the key light sees them, kept from frame to frame.
 ///
-/// Large meshes that have never moved are drawn once, into a layer of their own. When anything else changes, only the
-/// patch of the map that it touches is copied afresh from that layer, and only the casters over that patch are redrawn.
+/// Large meshes at rest are drawn once, into a layer of their own; one that moves leaves it, and comes back when it has
+/// been still for a moment. When anything else changes, only the patch of the map that it touches is copied afresh
+/// from that layer, and only the casters over that patch are redrawn.
 class ShadowMap {
 public:
     explicit ShadowMap(int size);
@@ -28,6 +29,8 @@ private:
         /// In the light's space.
         Bounds bounds;
         bool isStill = false;
+        /// How many frames it has been the same.
+        int calmFrames = 0;
     };
 
     struct Changes {

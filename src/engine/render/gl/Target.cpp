@@ -49,16 +49,27 @@ MultisampleTarget::MultisampleTarget(Int2 size) : size(size) {
     CheckFramebuffer(size);
 }
 
-void MultisampleTarget::Resolve(const Target& into) const {
+void MultisampleTarget::Resolve(const Target& into, const std::optional<Rect>& area) const {
+    const Int2 from = area ? Int2(area->min) : Int2(0);
+    const Int2 to = area ? Int2(area->max) : size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.AsDestination().framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Attach(const RenderbufferName& buffer, GLenum attachment, GLenum format, Int2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void SetScissor(const std::optional<Rect>& area) {
+    (area ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (!area) return;
+    constexpr float farOffScreen = 1 << 15;
+    const Int2 from = glm::round(glm::clamp(area->min, 0.f, farOffScreen));
+    const Int2 size = glm::max(Int2(glm::round(glm::clamp(area->max, 0.f, farOffScreen))) - from, 0);
+    glScissor(from.x, from.y, size.x, size.y);
 }
 
 void SetSampling(GLint minFilter, GLint wrap) {

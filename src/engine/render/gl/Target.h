@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/math/Math.h"
+#include "engine/math/Geometry.h"
 #include "engine/render/gl/Name.h"
 
 namespace engine::gl {
@@ -39,8 +39,8 @@ public:
     explicit MultisampleTarget(Int2 size);
 
     Destination AsDestination() const { return {framebuffer, size}; }
-    /// Averages the samples into a target of the same size.
-    void Resolve(const Target& into) const;
+    /// Averages the samples into a target of the same size, within `area` or all over.
+    void Resolve(const Target& into, const std::optional<Rect>& area = std::nullopt) const;
 
 private:
     Int2 size;
@@ -51,6 +51,9 @@ private:
 
 /// Gives `buffer` its memory and attaches it to the bound framebuffer.
 void Attach(const RenderbufferName& buffer, GLenum attachment, GLenum format, Int2 size, int samples = 0);
+
+/// Confines drawing, clearing and copying to a rectangle of pixels, or lets them reach everywhere.
+void SetScissor(const std::optional<Rect>& area);
 
 /// Sets how the bound texture is read.
 void SetSampling(GLint minFilter, GLint wrap);
