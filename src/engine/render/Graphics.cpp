@@ -13,7 +13,7 @@ namespace {
 constexpr Detail details[Graphics::qualityCount] = {
     {.perPixelLight = false, .shadowMapSize = 1536, .shadowTaps = 1, .antiAliasing = AntiAliasing::None},
     {.perPixelLight = false, .shadowMapSize = 1536, .shadowTaps = 4, .antiAliasing = AntiAliasing::EdgeBlur},
-    {.perPixelLight = true, .shadowMapSize = 2048, .shadowTaps = 6, .antiAliasing = AntiAliasing::Multisample},
+    {.perPixelLight = true, .shadowMapSize = 2048, .shadowTaps = 4, .antiAliasing = AntiAliasing::Multisample},
 };
 
 /// The finest meshes stray from the true shapes by about half as much as the next ones, and both stay under a pixel at
