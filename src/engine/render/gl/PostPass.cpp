@@ -55,14 +55,33 @@ void main() {
 }
 )"};
 
-constexpr Shader deliveryShader{coverCommon, coverVertex, R"(
+/// The vignette and the filter change slowly across the screen, so they are worked out at the corners of these cells.
+constexpr Int2 deliveryCells{24, 14};
+
+constexpr Shader deliveryShader{"VARYING vec2 place;\nVARYING vec3 shade;", R"(
+uniform vec2 cells;
+uniform vec3 colorFilter;
+uniform vec3 vignetteColor;
+uniform vec2 vignette;  // intensity, smoothness
+
+const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(0, 1), ivec2(1, 0), ivec2(1, 1), ivec2(0, 1));
+
+void main() {
+    int cell = gl_VertexID / 6;
+    ivec2 column = ivec2(cell % int(cells.x), cell / int(cells.x));
+    place = vec2(column + corners[gl_VertexID % 6]) / cells;
+    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
+
+    vec2 fromMiddle = (place - 0.5) * 3.0 * vignette.x;
+    float clear = pow(max(1.0 - dot(fromMiddle, fromMiddle), 1e-4), vignette.y * 1.2);
+    shade = colorFilter * mix(vignetteColor, vec3(1.0), clear);
+}
+)",
+                                R"(
 uniform sampler2D picture;
 uniform sampler2D bloom;
 uniform vec2 pixel;
 uniform float bloomIntensity;
-uniform vec3 colorFilter;
-uniform vec3 vignetteColor;
-uniform vec2 vignette;  // intensity, smoothness
 out vec4 result;
 
 #if EDGE_BLUR
@@ -92,9 +111,7 @@ void main() {
     vec3 light = result.rgb * result.rgb;
     result = vec4(sqrt(light + (1.0 - light) * halo / (1.0 + halo)), 1.0);
 #endif
-    vec2 fromMiddle = (place - 0.5) * 3.0 * vignette.x;
-    float clear = pow(max(1.0 - dot(fromMiddle, fromMiddle), 1e-4), vignette.y * 1.2);
-    result.rgb *= colorFilter * mix(vignetteColor, vec3(1.0), clear);
+    result.rgb *= shade;
 }
 )"};
 
@@ -139,6 +156,7 @@ void PostPass::Deliver(Resources& resources, const View& view, const Destination
         resources.Use(deliveryShader, fmt::format("#define BLOOM {:d}\n#define EDGE_BLUR {:d}", view.Blooms(),
                                                   antiAliasing == AntiAliasing::EdgeBlur));
     program.Set("pixel", 1.f / Vec2(picture.Size()));
+    program.Set("cells", Vec2(deliveryCells));
     program.Set("colorFilter", effects.colorFilter.value_or(colors::white));
     program.Set("vignette", Vec2(vignette.intensity, vignette.smoothness));
     program.Set("vignetteColor", vignette.color);
@@ -152,7 +170,7 @@ void PostPass::Deliver(Resources& resources, const View& view, const Destination
     SetBlending(view.StartsAfresh() ? Blending::Opaque : Blending::Transparent, AlphaUse::Coverage);
     for (const std::optional<Rect>& area : areas) {
         SetScissor(area);
-        resources.DrawCover();
+        resources.DrawCells(deliveryCells);
     }
     SetScissor(std::nullopt);
 }

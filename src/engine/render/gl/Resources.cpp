@@ -103,6 +103,14 @@ void Resources::DrawCover() {
     ++drawCalls;
 }
 
+void Resources::DrawCells(Int2 cells) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noAttributes);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * cells.x * cells.y);
+    ++drawCalls;
+}
+
 void Resources::Sweep() {
     const auto isGone = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(meshes, isGone);

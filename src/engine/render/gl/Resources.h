@@ -47,6 +47,8 @@ public:
     void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
     /// One triangle over the whole destination, for a shader that makes its own corners.
     void DrawCover();
+    /// Two triangles for each of so many cells, for a shader that makes their corners from the vertex's number.
+    void DrawCells(Int2 cells);
 
     /// Frees the copies of the meshes and textures that are gone.
     void Sweep();
