@@ -124,7 +124,7 @@ std::optional<Layout> LayOut(std::mt19937& random, int rows, int cols) {
             links.push_back({from, to, drawType()});
         }
     }
-    // The goal keeps one walkable link, which goes last.
+    // The goal keeps one link, which goes last.
     layout.goal = reached[std::uniform_int_distribution<std::size_t>(0, reached.size() - 1)(random)];
     std::vector<Link> onGoal;
     std::erase_if(links, [&](const Link& link) {
@@ -133,8 +133,9 @@ std::optional<Layout> LayOut(std::mt19937& random, int rows, int cols) {
         return true;
     });
     if (onGoal.empty()) return std::nullopt;
+    // The goal's own walkway shows the way in, which is open.
     Link entrance = onGoal[std::uniform_int_distribution<std::size_t>(0, onGoal.size() - 1)(random)];
-    entrance.type = unit(random) < .8f ? 0 : 1;
+    entrance.type = 0;
     if (entrance.b != layout.goal) std::swap(entrance.a, entrance.b);
     links.push_back(entrance);
     layout.links = links;
@@ -183,12 +184,16 @@ int main() {
                                                    {4, 5, 8000},  {5, 5, 6000},  {5, 6, 4000}};
     // The fewest moves a board of each size must take: a bigger board is there to be harder.
     const std::vector<int> fewest = {5, 6, 8, 9, 10, 11};
+    const int most = 30;
     for (std::size_t kind = 0; kind < sizes.size(); ++kind) {
         const auto [rows, cols, count] = sizes[kind];
         for (int attempt = 0; attempt < count; ++attempt) {
             std::optional<Layout> layout = LayOut(random, rows, cols);
-            // A board that the robot could simply walk, as if no guard were there, is no puzzle.
-            if (!layout || !Measure(*layout) || layout->moves < fewest[kind] || layout->detour < 1) continue;
+            // A board that the robot could simply walk, as if no guard were there, is no puzzle, and one of more than
+            // `most` moves is a chore.
+            if (!layout || !Measure(*layout) || layout->moves < fewest[kind] || layout->moves > most ||
+                layout->detour < 1)
+                continue;
             if (!keys.insert(Key(*layout)).second) continue;
             pool.push_back(*layout);
         }
