@@ -50,6 +50,8 @@ void BonusGameUI::OnScoreUpdate(bool updateHighscore) {
 void BonusGameUI::OnGameReset() {
     buttonsEnabled = true;
     playEffect->Show(0);
+    // The new run's score, rather than the last one's, until its first point.
+    OnScoreUpdate(false);
 }
 
 void BonusGameUI::HandleButton(std::string_view buttonName) {
