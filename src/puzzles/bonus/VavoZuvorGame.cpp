@@ -146,6 +146,8 @@ void VavoZuvorGame::OnTouch(TouchControls::TouchType type, const TouchControls::
 
 void VavoZuvorGame::Update() {
     if (!isPlaying) return;
+    // The road keeps pace with the columns that stand on it.
+    if (terrainScroller) terrainScroller->scrollSpeed = currentSpeed;
     const float step = currentSpeed * The<Clock>().Delta();
     for (const Ref<VavoZuvorPillarsPair>& pair : pillarPairs) {
         Object& column = pair->GetObject();
