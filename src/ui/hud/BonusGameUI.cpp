@@ -3,13 +3,23 @@
 #include <fmt/core.h>
 
 #include "core/save/Model.h"
+#include "core/services/Sounds.h"
 #include "engine/scene/Class.h"
+#include "engine/tween/Tween.h"
 #include "puzzles/bonus/VavoZuvorGame.h"
 #include "ui/framework/LocalizedText.h"
 
 namespace orvex {
 
 using namespace engine;
+
+namespace {
+
+constexpr const char* pointSound = "vavoScore";
+constexpr float pointBounce = 1.25f;
+constexpr float pointBounceSeconds = .08f;
+
+}  // namespace
 
 ENGINE_CLASS(BonusGameUI);
 void BonusGameUI::Describe(Class<BonusGameUI>& c) {
@@ -23,7 +33,7 @@ void BonusGameUI::Open(float delay) {
     Menu::Open(delay);
     // Opened again, it must not hear each point twice.
     Unsubscribe();
-    VavoZuvorGame::OnScoreUpdate.Add(this, &BonusGameUI::OnScoreUpdate);
+    VavoZuvorGame::OnScoreUpdate.Add(this, &BonusGameUI::OnPoint);
     VavoZuvorGame::OnGameReset.Add(this, &BonusGameUI::OnGameReset);
     OnScoreUpdate(true);
 }
@@ -34,7 +44,7 @@ void BonusGameUI::Close() {
 }
 
 void BonusGameUI::Unsubscribe() {
-    VavoZuvorGame::OnScoreUpdate.Remove(this, &BonusGameUI::OnScoreUpdate);
+    VavoZuvorGame::OnScoreUpdate.Remove(this, &BonusGameUI::OnPoint);
     VavoZuvorGame::OnGameReset.Remove(this, &BonusGameUI::OnGameReset);
 }
 
@@ -45,6 +55,16 @@ void BonusGameUI::OnScoreUpdate(bool updateHighscore) {
     }
     const Ref<VavoZuvorGame> game = VavoZuvorGame::Instance();
     scoreText->SetText(std::to_string(game ? game->currentScore : 0));
+}
+
+void BonusGameUI::OnPoint(bool updateHighscore) {
+    OnScoreUpdate(updateHighscore);
+    // Each point rings, and its number bounces.
+    Sounds::Instance()->PlaySound(pointSound);
+    Object& number = scoreText->GetObject();
+    CancelTweens(number);
+    number.SetLocalScale(Vec3(1));
+    Animate(*this, number).Scale(Vec3(pointBounce), pointBounceSeconds).Ease(TweenEase::easeOutQuad).PingPong(2);
 }
 
 void BonusGameUI::OnGameReset() {

@@ -23,6 +23,8 @@ protected:
 private:
     /// With whether the best score has changed.
     void OnScoreUpdate(bool updateHighscore);
+    /// A point of the run: the texts, with a chime.
+    void OnPoint(bool updateHighscore);
     void OnGameReset();
     void Unsubscribe();
 
