@@ -113,6 +113,12 @@ void VavoZuvorGame::Describe(Class<VavoZuvorGame>& c) {
         .Field("sceneSettings", &VavoZuvorGame::sceneSettings);
 }
 
+void VavoZuvorGame::Assemble(const Value& source) {
+    for (const SpeedIncrementSettings& row : speedIncrementSettings) {
+        if (row.EveryXScore() < 1) source.Fail("a speed-up comes every 1 point or more");
+    }
+}
+
 void VavoZuvorGame::Created() {
     TouchControls::OnTouch.Add(this, &VavoZuvorGame::OnTouch);
     vavoZuvorCharacter->SetEnabled(false);

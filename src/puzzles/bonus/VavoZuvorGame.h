@@ -158,6 +158,7 @@ public:
     bool isActive = false;
 
 private:
+    void Assemble(const engine::Value& source) override;
     void Created() override;
     void Update() override;
 

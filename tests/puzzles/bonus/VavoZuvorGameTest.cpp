@@ -126,6 +126,9 @@ TEST_F(VavoZuvorGameTest, TheSpeedGrowsEveryFifthPointFromTenUntilItHasReachedIt
         while (game->currentScore < score) game->AddScore();
         EXPECT_FLOAT_EQ(game->currentSpeed, speed) << "at " << score;
     }
+    EXPECT_THAT(MistakeIn("VavoZuvorGame: {vavoZuvorCharacter: Flier, speedIncrementSettings: [{everyXScore: 0}]}\n"
+                          "objects: {Flier: {VavoZuvor: {soundsOnJump: [vavoHop1]}}}"),
+                HasSubstr("a speed-up comes every 1 point or more"));
 }
 
 TEST_F(VavoZuvorGameTest, AColumnThatHasPassedComesRoundBehindTheOthersWithAGapForTheScoreNow) {
