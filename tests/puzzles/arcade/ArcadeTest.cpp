@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(ArcadeTest, ANewSaveGetsARecordForEachGameAndAKeptOneStaysAsItWas) {
+TEST_F(ArcadeTest, ANewSaveGetsARecordForEachGameWrittenAtOnce) {
     StartInHub();
     EXPECT_THAT(Saved(Model::ARCADE), ElementsAre(ArcadeGameData{0, -1, 0}));
     EXPECT_TRUE(TheArcade().HasUnplayedGames());
