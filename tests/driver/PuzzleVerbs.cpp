@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include "core/flow/Game.h"
+#include "core/settings/SceneSetting.h"
 #include "driver/Aim.h"
 #include "driver/Script.h"
 #include "engine/scene/Scenes.h"
+#include "puzzles/arcade/Arcade.h"
 #include "puzzles/ballsort/BallSortPuzzle.h"
 #include "support/game/BallSortSolver.h"
 #include "support/game/Start.h"
@@ -84,16 +86,30 @@ void ExpectTubes(Session& session, Words& words) {
     });
 }
 
-/// puzzle GAME BOARD [challenge]: opens that board of that puzzle game as the arcade does, or as a daily challenge, and
-/// runs until it is uncovered.
+/// The place of a board on its game's arcade ladder.
+int LadderOrder(const orvex::Arcade& arcade, int puzzleId, int difficultyId) {
+    const auto game = arcade.GetPuzzleSettingById(puzzleId);
+    if (!game) throw Failure(fmt::format("there is no puzzle game {}", puzzleId));
+    for (int order = 0; order < std::ssize(game->difficulties); ++order) {
+        if (game->difficulties[order]->difficultyId == difficultyId) return order;
+    }
+    throw Failure(fmt::format("board {} is not on the arcade's ladder of {}", difficultyId, game->puzzleName));
+}
+
+/// puzzle GAME BOARD [challenge]: opens that board of that puzzle game as the arcade does, through its own entry, or
+/// as a daily challenge, and runs until it is uncovered.
 void OpenPuzzle(Session& session, Words& words) {
     orvex::Game* game = orvex::Game::Instance().Get();
-    if (!game) throw Failure("the game has not been launched");
+    orvex::Arcade* arcade = orvex::Arcade::Instance().Get();
+    if (!game || !arcade) throw Failure("the game has not been launched");
     const int puzzleId = RoundToInt(words.TakeNumber());
     const int difficultyId = RoundToInt(words.TakeNumber());
-    using enum orvex::Puzzle::PuzzleLoadType;
-    const bool challenge = words.Take("challenge");
-    game->OpenPuzzle({puzzleId, difficultyId}, challenge ? Challenge : Arcade, colors::black, !challenge, .2f, 0);
+    if (words.Take("challenge")) {
+        game->OpenPuzzle({puzzleId, difficultyId}, orvex::Puzzle::PuzzleLoadType::Challenge, colors::black, false, .2f,
+                         0);
+    } else {
+        arcade->PlayGame(puzzleId, LadderOrder(*arcade, puzzleId, difficultyId));
+    }
     support::AwaitUncovered([&] { session.Step(); });
 }
 

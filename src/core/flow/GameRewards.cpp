@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Names.h"
 #include "engine/base/Random.h"
+#include "puzzles/arcade/Arcade.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 #include "ui/hud/LevelCompleteMenu.h"
@@ -46,6 +47,8 @@ bool Game::Pay(const Reward& reward) {
     if (reward.rewardType == RewardType::Battery) {
         InGameCurrency::AddCurrency(CurrencyType::Battery, reward.amount, false, true);
     } else if (reward.rewardType == RewardType::ArcadeToken) {
+        // Tokens buy packs, so once every pack is bought they are paid some other way.
+        if (const Ref<Arcade> arcade = Arcade::Instance(); arcade && !arcade->CanUseTokens()) return false;
         InGameCurrency::AddCurrency(CurrencyType::ArcadeToken, reward.amount, false, true);
     } else if (reward.rewardType == RewardType::Skin) {
         if (HasSkin(reward.skinReward)) return false;

@@ -18,6 +18,7 @@
 #include "engine/scene/Class.h"
 #include "platform/Reply.h"
 #include "platform/Services.h"
+#include "puzzles/arcade/Arcade.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/UIManager.h"
 
@@ -53,6 +54,7 @@ Coroutine StartAnalytics() {
 ENGINE_CLASS(Main);
 void Main::Describe(Class<Main>& c) {
     c.Field("game", &Main::game).Required();
+    c.Field("arcade", &Main::arcade).Required();
     c.Field("uiManager", &Main::uiManager).Required();
     c.Field("sounds", &Main::sounds).Required();
     c.Field("quality", &Main::quality).Required();
@@ -82,6 +84,7 @@ void Main::Init() {
     Notifications::Init();
     sounds->Init();
     game->Init();
+    arcade->Init();
     uiManager->Init();
     quality->Init();
     Achievements::Init();

@@ -7,6 +7,7 @@
 namespace orvex {
 
 class AppRating;
+class Arcade;
 class Game;
 class Quality;
 class RemoteConfig;
@@ -41,6 +42,7 @@ private:
     void OnSceneLoaded(engine::Scene& scene);
 
     engine::Ref<Game> game;
+    engine::Ref<Arcade> arcade;
     engine::Ref<UIManager> uiManager;
     engine::Ref<Sounds> sounds;
     engine::Ref<Quality> quality;
