@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "core/flow/Game.h"
@@ -86,29 +88,32 @@ void ExpectTubes(Session& session, Words& words) {
     });
 }
 
-/// The place of a board on its game's arcade ladder.
-int LadderOrder(const orvex::Arcade& arcade, int puzzleId, int difficultyId) {
+/// The place of a board on its game's arcade ladder, if it is on it.
+std::optional<int> LadderOrder(const orvex::Arcade& arcade, int puzzleId, int difficultyId) {
     const auto game = arcade.GetPuzzleSettingById(puzzleId);
     if (!game) throw Failure(fmt::format("there is no puzzle game {}", puzzleId));
     for (int order = 0; order < std::ssize(game->difficulties); ++order) {
         if (game->difficulties[order]->difficultyId == difficultyId) return order;
     }
-    throw Failure(fmt::format("board {} is not on the arcade's ladder of {}", difficultyId, game->puzzleName));
+    return std::nullopt;
 }
 
 /// puzzle GAME BOARD [challenge]: opens that board of that puzzle game as the arcade does, through its own entry, or
-/// as a daily challenge, and runs until it is uncovered.
+/// as a daily challenge, and runs until it is uncovered. A board off the ladder, such as a room's, opens as the arcade
+/// would show it, but counts for no pack.
 void OpenPuzzle(Session& session, Words& words) {
+    using enum orvex::Puzzle::PuzzleLoadType;
     orvex::Game* game = orvex::Game::Instance().Get();
     orvex::Arcade* arcade = orvex::Arcade::Instance().Get();
     if (!game || !arcade) throw Failure("the game has not been launched");
     const int puzzleId = RoundToInt(words.TakeNumber());
     const int difficultyId = RoundToInt(words.TakeNumber());
-    if (words.Take("challenge")) {
-        game->OpenPuzzle({puzzleId, difficultyId}, orvex::Puzzle::PuzzleLoadType::Challenge, colors::black, false, .2f,
-                         0);
+    const bool challenge = words.Take("challenge");
+    const std::optional<int> order = LadderOrder(*arcade, puzzleId, difficultyId);
+    if (order && !challenge) {
+        arcade->PlayGame(puzzleId, *order);
     } else {
-        arcade->PlayGame(puzzleId, LadderOrder(*arcade, puzzleId, difficultyId));
+        game->OpenPuzzle({puzzleId, difficultyId}, challenge ? Challenge : Arcade, colors::black, !challenge, .2f, 0);
     }
     support::AwaitUncovered([&] { session.Step(); });
 }
