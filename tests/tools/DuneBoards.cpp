@@ -178,13 +178,14 @@ int main() {
         if (!taken.contains(at)) rooms.push_back(pool[at]);
     }
 
-    // The tutorial: a slide towards the viewer, then one to the right, as its hand shows.
-    Layout tutorial{.board = {.size = {4, 4}, .robots = {{1, 0}, {0, 2}}, .portals = {{1, 3}, {2, 1}}}};
+    // The tutorial: its hand shows a slide towards the viewer, then one to the right, and a third swipe finishes it.
+    Layout tutorial{.board = {.size = {4, 4}, .robots = {{0, 0}, {0, 2}}, .portals = {{2, 1}, {2, 3}}}};
     tutorial.board.blocked.resize(16);
-    tutorial.blocks.push_back({.blockIndex = 0, .gridPos = {3, 3}});
-    tutorial.board.AddBlock({3, 3}, 0);
+    tutorial.blocks.push_back({.blockIndex = 0, .gridPos = {3, 0}});
+    tutorial.board.AddBlock({3, 0}, 0);
     Measure(tutorial);
-    if (Swipe(Swipe(tutorial.board, down).board, right).board.IsSolved() != true) return 1;
+    const DuneBoard shown = Swipe(Swipe(tutorial.board, down).board, right).board;
+    if (tutorial.swipes != 3 || support::SolveDune(shown)->swipes.size() != 1) return 1;
 
     for (int pack = 0; pack < 6; ++pack) {
         double sum = 0;
@@ -199,7 +200,9 @@ int main() {
         "# finding it looked at, and a picture of it: R a robot, O a portal, # a block. Made by dune-boards.\n"
         "class: PuzzleSceneSetting\nid: 2\npuzzleName: Dune\nambientMusic: [puzzling]\n");
     fmt::print(
-        "# The arcade's ladder, in packs of five. The first is the tutorial: a swipe down, then one to the right.\n"
+        "# The arcade's ladder, in packs of five. The first is the tutorial: a swipe down, then one to the right, as "
+        "its\n"
+        "# hand shows, and one more.\n"
         "difficulties:\n");
     Print(tutorial, 0);
     for (int id = 1; const Layout& layout : ladder) Print(layout, id++);

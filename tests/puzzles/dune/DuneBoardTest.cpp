@@ -232,14 +232,14 @@ TEST_F(ShippedDuneBoardsTest, TheLadderGetsHarderPackByPackAndTheChallengesAreHa
     }
 }
 
-TEST_F(ShippedDuneBoardsTest, TheTutorialIsSolvedByTheTwoSlidesThatItsHandShows) {
+TEST_F(ShippedDuneBoardsTest, TheTutorialsHandShowsTheFirstTwoSwipesOfAShortestWay) {
     const DuneDifficultySetting& tutorial = *Boards(game->difficulties).front();
     EXPECT_EQ(tutorial.difficultyId, 0);
-    // Towards the viewer, then from left to right; the first alone does not do it.
-    const DuneBoard first = Swipe(tutorial.Board(), down).board;
-    EXPECT_FALSE(first.IsSolved());
-    EXPECT_TRUE(Swipe(first, right).board.IsSolved());
-    EXPECT_EQ(SwipesOf(tutorial), 2);
+    // Towards the viewer, then from left to right; then the player finishes it alone.
+    const DuneBoard shown = Swipe(Swipe(tutorial.Board(), down).board, right).board;
+    EXPECT_FALSE(shown.IsSolved());
+    EXPECT_EQ(SwipesOf(tutorial), 3);
+    EXPECT_EQ(support::SolveDune(shown)->swipes.size(), 1u);
 }
 
 }  // namespace
