@@ -1,5 +1,7 @@
+#include "core/MaterialStyle.h"
 #include "core/flow/StoryTest.h"
 #include "core/services/Sounds.h"
+#include "engine/render/Light.h"
 #include "puzzles/dune/DunePuzzle.h"
 #include "puzzles/framework/PuzzleInput.h"
 #include "support/Near.h"
@@ -128,6 +130,16 @@ TEST_F(DunePuzzleTest, RobotsInARowBumpAgainstABlockOrTheWallAndFollowEachOtherW
     SwipeAndWait(right);
     EXPECT_THAT(Cells(), ElementsAre(Int2(2, 3), Int2(2, 2), Int2(2, 1)));
     ExpectRobotsInPlace();
+    // Each has turned to face the way it rolled, and a restart turns it back to the viewer.
+    for (const engine::Ref<DuneBot>& bot : puzzle->bots) {
+        EXPECT_THAT(bot->GetObject().Forward(), support::IsWithin(1e-3f, Vec3(1, 0, 0)));
+    }
+    SwipeAndWait(up);
+    EXPECT_THAT(puzzle->bots[2]->GetObject().Forward(), support::IsWithin(1e-3f, Vec3(0, 0, 1)));
+    Puzzles::RestartPuzzle();
+    for (const engine::Ref<DuneBot>& bot : puzzle->bots) {
+        EXPECT_THAT(bot->GetObject().Forward(), support::IsWithin(1e-3f, Vec3(0, 0, -1)));
+    }
 }
 
 TEST_F(DunePuzzleTest, ASwipeWhileARobotIsStillMovingOrBumpingIsIgnored) {
@@ -160,6 +172,13 @@ TEST_F(DunePuzzleTest, APortalLightsWhileARobotStandsOnItAndTheGlowStopsWhenNone
     EXPECT_TRUE(sounds.IsPlaying("SFX-MinigameDuneGlow"));
     Wait(.5f);
     EXPECT_FLOAT_EQ(puzzle->portals[1]->LightProgress(), 1);
+    // Its lamp shines as authored, and its glow is opaque; the other's lamp is off.
+    const auto lamp = [&](int portal) { return puzzle->portals[portal]->activeLights.at(0); };
+    EXPECT_TRUE(lamp(1)->IsEnabled());
+    EXPECT_FALSE(lamp(0)->IsEnabled());
+    EXPECT_GT(lamp(1)->intensity, 0);
+    EXPECT_FLOAT_EQ(puzzle->portals[1]->renderersShadows.at(0)->GetColor(MaterialStyle::colorId).a, 1);
+    EXPECT_FLOAT_EQ(puzzle->portals[0]->renderersShadows.at(0)->GetColor(MaterialStyle::colorId).a, 0);
     ExpectRobotsInPlace();
     SwipeAndWait(left);
     EXPECT_THAT(Lit(), ElementsAre(false, false));
