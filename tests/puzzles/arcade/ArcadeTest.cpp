@@ -26,10 +26,18 @@ protected:
               "class: PuzzleSceneSetting\nid: 0\npuzzleName: BallSort\ndifficulties:\n" + boards +
                   "otherDifficulties:\n  - {class: BallSortDifficultySetting, difficultyId: 200, freeContainers: 1, "
                   "containers: [[0, 0, 1, 1], [1, 1, 0, 0]]}\n");
-        const std::string main = platform::DiskFolder(support::TestsPath("../Assets/Scenes")).Read("Main.yaml");
-        Write("Scenes/Main.yaml", main +
-                                      "  Home: {use: Interface/Screen, under: Screens, with: {screen: MAIN_MENU}}\n"
-                                      "  Games: {use: Interface/Screen, under: Screens, with: {screen: ARCADE}}");
+        Write("Scenes/Main.yaml",
+              OnlyBallSort(platform::DiskFolder(support::TestsPath("../Assets/Scenes")).Read("Main.yaml")) +
+                  "  Home: {use: Interface/Screen, under: Screens, with: {screen: MAIN_MENU}}\n"
+                  "  Games: {use: Interface/Screen, under: Screens, with: {screen: ARCADE}}");
+    }
+
+    /// The shipped catalogue cut down to its first game, so that records and rewards are ball sort's alone.
+    static std::string OnlyBallSort(std::string main) {
+        const std::string first = "- Settings/Puzzles/BallSort\n";
+        const std::size_t from = main.find(first) + first.size();
+        main.erase(from, main.find("\n  Sounds:", from) + 1 - from);
+        return main;
     }
 
     static Arcade& TheArcade() { return *Arcade::Instance(); }
@@ -175,8 +183,9 @@ TEST_F(ArcadeTest, AnArcadePuzzleThatTheArcadeDidNotOpenRecordsNothing) {
     Wait(3);
     EXPECT_EQ(SavedRecord(), (ArcadeGameData{0, 0, 0}));
     // Nor is a pack of a game without a record redeemed.
+    const auto records = Saved(Model::ARCADE);
     TheArcade().RedeemPack(9, 1);
-    EXPECT_THAT(Saved(Model::ARCADE), ElementsAre(ArcadeGameData{0, 0, 0}));
+    EXPECT_EQ(Saved(Model::ARCADE), records);
 }
 
 }  // namespace
