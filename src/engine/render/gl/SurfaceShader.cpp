@@ -50,29 +50,52 @@ vec3 Glow(vec3 core, float facing) {
 }
 
 // `finish` is openness, gloss and metal.
-Shade Illuminate(vec3 position, vec3 normal, vec3 albedo, vec3 baked, vec3 glow, vec3 finish) {
-    vec3 toEye = normalize(eye.xyz - position * eye.w);
-    float facing = min(abs(dot(normal, toEye)), 1.0);
-    float grazing = (1.0 - facing) * (1.0 - facing) * (1.0 - facing);
-    float openness = finish.x;
+Point Surface(vec3 normal, vec3 toEye, vec3 albedo, vec3 finish) {
     float gloss = finish.y;
     float metal = finish.z;
-    Point point = Point(normal, toEye, albedo * (1.0 - 0.3 * metal),
-                        gloss * mix(vec3(0.8 * gloss), albedo * 3.0 + 0.2, metal), mix(6.0, 36.0, gloss * (1.0 - 0.6 * metal)));
+    return Point(normal, toEye, albedo * (1.0 - 0.3 * metal),
+                 gloss * mix(vec3(0.8 * gloss), albedo * 3.0 + 0.2, metal), mix(6.0, 36.0, gloss * (1.0 - 0.6 * metal)));
+}
 
-    vec3 mirror = gloss * mix(vec3(0.05 + 0.7 * grazing), albedo, metal);
-    vec3 rest = point.diffuse * baked + Glow(glow, facing) +
-                openness * (point.diffuse * Fill(normal) + mirror * (Fill(reflect(-toEye, normal)) + baked));
+vec3 ToEye(vec3 position) {
+    return normalize(eye.xyz - position * eye.w);
+}
+
+// What the lamps give. They have no shadows, so occlusion stands in for them.
+vec3 Lamps(Point point, vec3 position, float openness) {
+    vec3 sum = vec3(0.0);
     for (int i = 0; i < lightCount; ++i) {
         vec3 toLight = lightPlaces[i].xyz - position * lightPlaces[i].w;
         float squared = max(dot(toLight, toLight), 1e-6);
         float edge = squared * lightColors[i].w;
         float lamp = max(1.0 - edge * edge, 0.0) / (squared + 0.22);
-        // These lights have no shadows, so occlusion stands in for them.
         float arriving = mix(openness, lamp * (0.4 + 0.6 * openness), lightPlaces[i].w);
-        rest += lightColors[i].rgb * arriving * Reflected(point, toLight * inversesqrt(squared));
+        sum += lightColors[i].rgb * arriving * Reflected(point, toLight * inversesqrt(squared));
     }
+    return sum;
+}
+
+vec3 Lamps(vec3 position, vec3 normal, vec3 albedo, vec3 finish) {
+    return Lamps(Surface(normal, ToEye(position), albedo, finish), position, finish.x);
+}
+
+// Everything but the lamps, which `lamps` brings in already summed where it is given.
+Shade Illuminate(vec3 position, vec3 normal, vec3 albedo, vec3 baked, vec3 glow, vec3 finish, vec3 lamps) {
+    vec3 toEye = ToEye(position);
+    float facing = min(abs(dot(normal, toEye)), 1.0);
+    float grazing = (1.0 - facing) * (1.0 - facing) * (1.0 - facing);
+    float openness = finish.x;
+    float gloss = finish.y;
+    float metal = finish.z;
+    Point point = Surface(normal, toEye, albedo, finish);
+    vec3 mirror = gloss * mix(vec3(0.05 + 0.7 * grazing), albedo, metal);
+    vec3 rest = point.diffuse * baked + Glow(glow, facing) + lamps +
+                openness * (point.diffuse * Fill(normal) + mirror * (Fill(reflect(-toEye, normal)) + baked));
     return Shade(keyLight * (0.55 + 0.45 * openness) * Reflected(point, keyDirection), rest, grazing);
+}
+
+Shade Illuminate(vec3 position, vec3 normal, vec3 albedo, vec3 baked, vec3 glow, vec3 finish) {
+    return Illuminate(position, normal, albedo, baked, glow, finish, Lamps(position, normal, albedo, finish));
 }
 
 VARYING vec4 haze;
@@ -83,6 +106,10 @@ centroid VARYING vec3 worldPosition;
 centroid VARYING vec3 worldNormal;
 centroid VARYING vec3 bakedLight;
 centroid VARYING vec3 surfaceFinish;
+    #if !GLASS
+// Lamps light gently and from near by: their share changes too slowly across a surface to be worth each pixel.
+centroid VARYING vec3 lampLight;
+    #endif
 #elif LIT
 VARYING vec3 keyShare;
 #endif
@@ -149,6 +176,9 @@ void main() {
     worldNormal = direction;
     bakedLight = baked * lamps;
     surfaceFinish = fullFinish;
+    #if !GLASS
+    lampLight = Lamps(world.xyz, direction, paint.rgb, fullFinish);
+    #endif
 #elif LIT
     Shade shade = Illuminate(world.xyz, direction, paint.rgb, baked * lamps, given, fullFinish);
     keyShare = shade.key;
@@ -248,7 +278,8 @@ void main() {
     vec3 light = 2.0 * (shade.rest + shade.key) + surface.rgb * shade.fresnel;
     alpha *= min(0.16 + 0.9 * shade.fresnel + 0.6 * max(Peak(light) - 0.9, 0.0), 1.0);
     #else
-    Shade shade = Illuminate(worldPosition, normal, surface.rgb, bakedLight, ownLight * texel.rgb, surfaceFinish);
+    Shade shade = Illuminate(worldPosition, normal, surface.rgb, bakedLight, ownLight * texel.rgb, surfaceFinish,
+                             lampLight * texel.rgb);
     vec3 light = shade.rest + shade.key * KeyVisibility();
     #endif
 #elif LIT
