@@ -1,5 +1,8 @@
+#include <set>
+
 #include <fmt/core.h>
 
+#include "core/settings/SceneSetting.h"
 #include "engine/assets/Assets.h"
 #include "puzzles/wirelink/WireLinkDifficultySetting.h"
 #include "support/WorldTest.h"
@@ -409,6 +412,83 @@ TEST_F(WireLinkLoaderTest, ABrokenBoardIsRefusedWithItsFileAndLine) {
     EXPECT_EQ(board.Rows(), 3);
     EXPECT_EQ(board.Columns(), 4);
     EXPECT_EQ(board.Connections().size(), 1u);
+}
+
+struct WireLinkShippedBoardsTest : support::WorldTest {
+    static std::vector<const WireLinkDifficultySetting*> Boards(const PuzzleSceneSetting::Boards& list) {
+        std::vector<const WireLinkDifficultySetting*> boards;
+        for (const engine::Asset<PuzzleDifficultySetting>& board : list) {
+            boards.push_back(dynamic_cast<const WireLinkDifficultySetting*>(board.get()));
+        }
+        return boards;
+    }
+
+    /// The solver's steps to its first solution, which the game's own rules must accept; -1 for none.
+    static long StepsOf(const WireLinkDifficultySetting& setting) {
+        const std::optional<support::WireLinkSolution> solution =
+            support::SolveWireLink(setting.Board(), 20'000'000, false);
+        if (!solution) return -1;
+        WireLinkBoard board = setting.Board();
+        for (const Path& path : solution->paths) support::DrawWire(board, path);
+        EXPECT_TRUE(board.CheckComplete()) << setting.difficultyId;
+        return solution->explored;
+    }
+
+    engine::Asset<PuzzleSceneSetting> game =
+        engine::The<engine::Assets>().Load<PuzzleSceneSetting>("Settings/Puzzles/WireLink.yaml");
+};
+
+TEST_F(WireLinkShippedBoardsTest, EveryBoardIsSolvableDifferentAndNoneIsTrivial) {
+    ASSERT_EQ(game->difficulties.size(), 30u);
+    ASSERT_EQ(game->challengeDifficulties.size(), 6u);
+    ASSERT_EQ(game->otherDifficulties.size(), 10u);
+    std::set<int> ids;
+    std::set<std::string> layouts;
+    for (const PuzzleSceneSetting::Boards* list :
+         {&game->difficulties, &game->challengeDifficulties, &game->otherDifficulties}) {
+        for (const WireLinkDifficultySetting* board : Boards(*list)) {
+            ASSERT_NE(board, nullptr);
+            EXPECT_TRUE(ids.insert(board->difficultyId).second) << "id " << board->difficultyId << " twice";
+            std::string layout = fmt::format("{}x{}", board->Rows(), board->Columns());
+            const WireLinkBoard built = board->Board();
+            for (const WireLinkCell& cell : built.Cells()) layout += cell.IsGoal() ? 'o' : '.';
+            EXPECT_TRUE(layouts.insert(layout).second) << board->difficultyId << " repeats a board";
+            // Not one wire can be left out: no board is a single straight line.
+            EXPECT_GE(board->connections.size(), 3u) << board->difficultyId;
+            EXPECT_GT(StepsOf(*board), board->Rows() * board->Columns() / 2) << board->difficultyId;
+        }
+    }
+}
+
+TEST_F(WireLinkShippedBoardsTest, TheLadderGetsHarderPackByPack) {
+    std::vector<double> packs;
+    const auto ladder = Boards(game->difficulties);
+    for (int pack = 0; pack < 6; ++pack) {
+        double sum = 0;
+        for (int order = pack * 5; order < pack * 5 + 5; ++order) sum += static_cast<double>(StepsOf(*ladder[order]));
+        packs.push_back(sum / 5);
+    }
+    for (int pack = 1; pack < 6; ++pack) EXPECT_GT(packs[pack], packs[pack - 1]) << fmt::format("pack {}", pack);
+}
+
+TEST_F(WireLinkShippedBoardsTest, TheTutorialsHandDrawsPurpleLeftThenDownIntoItsPartner) {
+    const WireLinkDifficultySetting& tutorial = *Boards(game->difficulties).front();
+    ASSERT_EQ(tutorial.difficultyId, 0);
+    WireLinkBoard board = tutorial.Board();
+    // The hand goes from the first Purple goal two cells to the left, then straight to the other Purple goal.
+    const WireLinkConnection& purple = Wire(board, Purple);
+    const WireLinkPos start = board.Cell(purple.goal1).gridPos;
+    const WireLinkPos end = board.Cell(purple.goal2).gridPos;
+    const WireLinkPos turn = start - WireLinkPos(0, 2);
+    ASSERT_EQ(turn.y, end.y);
+    Path path = {start, start - WireLinkPos(0, 1), turn};
+    for (WireLinkPos at = turn + WireLinkPos(1, 0); at.x <= end.x; at += WireLinkPos(1, 0)) path.push_back(at);
+    EXPECT_TRUE(support::DrawWire(board, path).linked);
+    // It is the only way.
+    const std::optional<support::WireLinkSolution> solution = support::SolveWireLink(tutorial.Board());
+    ASSERT_TRUE(solution);
+    EXPECT_TRUE(solution->unique);
+    EXPECT_THAT(solution->paths, testing::Contains(path));
 }
 
 }  // namespace

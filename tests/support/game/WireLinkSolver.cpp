@@ -16,7 +16,7 @@ constexpr int empty = -1;
 /// Wires are laid one at a time from one of their goals; a cell holds the wire that covers it.
 class Search {
 public:
-    Search(const WireLinkBoard& board, long limit) : board(board), limit(limit) {
+    Search(const WireLinkBoard& board, long limit, int wanted) : board(board), limit(limit), wanted(wanted) {
         columns = board.Columns();
         owner.assign(board.Cells().size(), empty);
         for (const orvex::WireLinkConnection& wire : board.Connections()) {
@@ -27,6 +27,13 @@ public:
         paths.resize(ends.size());
         done.assign(ends.size(), false);
         for (int cell = 0; cell < std::ssize(owner); ++cell) emptyCells += owner[cell] == empty;
+        around.resize(owner.size());
+        for (int cell = 0; cell < std::ssize(owner); ++cell) {
+            for (const WireLinkPos step : wireLinkSteps) {
+                const WireLinkPos next = board.Cell(cell).gridPos + step;
+                if (!board.OutsideOfGrid(next)) around[cell].cells[around[cell].count++] = board.IndexOf(next);
+            }
+        }
     }
 
     void Run() {
@@ -41,15 +48,15 @@ public:
     bool stopped = false;
 
 private:
-    std::vector<int> Neighbours(int cell) const {
-        std::vector<int> out;
-        const WireLinkPos pos{cell / columns, cell % columns};
-        for (const WireLinkPos step : wireLinkSteps) {
-            const WireLinkPos next = pos + step;
-            if (!board.OutsideOfGrid(next)) out.push_back(next.x * columns + next.y);
-        }
-        return out;
-    }
+    /// The cells beside one, worked out once: the search asks for them at every step.
+    struct Around {
+        std::array<int, 4> cells{};
+        int count = 0;
+        const int* begin() const { return cells.data(); }
+        const int* end() const { return cells.data() + count; }
+    };
+
+    const Around& Neighbours(int cell) const { return around[cell]; }
 
     int FreeAround(int cell) const {
         int free = 0;
@@ -83,7 +90,7 @@ private:
             first = paths;
             explored = steps;
         }
-        if (found >= 2) stopped = true;
+        if (found >= wanted) stopped = true;
     }
 
     void Extend(int wire, int target) {
@@ -135,7 +142,6 @@ private:
         // The regions of empty cells, and the unfinished wires whose two ends each touches.
         region.assign(owner.size(), -1);
         int regions = 0;
-        std::vector<int> stack;
         for (int cell = 0; cell < std::ssize(owner); ++cell) {
             if (owner[cell] != empty || region[cell] >= 0) continue;
             region[cell] = regions;
@@ -149,7 +155,7 @@ private:
             }
             ++regions;
         }
-        std::vector<bool> served(regions, false);
+        served.assign(regions, false);
         for (int wire = 0; wire < std::ssize(ends); ++wire) {
             if (done[wire]) continue;
             const int from = paths[wire].empty() ? ends[wire][0] : paths[wire].back();
@@ -172,23 +178,28 @@ private:
 
     const WireLinkBoard& board;
     long limit;
+    int wanted;
     int columns = 0;
     std::vector<int> owner;
     std::vector<std::array<int, 2>> ends;
     std::vector<std::vector<int>> paths;
     std::vector<bool> done;
     std::vector<int> region;
+    std::vector<Around> around;
+    std::vector<int> stack;
+    std::vector<bool> served;
     int emptyCells = 0;
 };
 
 }  // namespace
 
-std::optional<WireLinkSolution> SolveWireLink(const WireLinkBoard& board, long limit) {
-    Search search(board, limit);
+std::optional<WireLinkSolution> SolveWireLink(const WireLinkBoard& board, long limit, bool lookForSecond) {
+    Search search(board, limit, lookForSecond ? 2 : 1);
     search.Run();
     if (search.found == 0) return std::nullopt;
     WireLinkSolution solution{.explored = search.explored, .searched = search.steps, .unique = search.found == 1};
     if (search.stopped && search.found == 1) solution.unique = false;
+    if (!lookForSecond) solution.searched = solution.explored;
     for (const std::vector<int>& path : search.first) {
         std::vector<WireLinkPos>& cells = solution.paths.emplace_back();
         for (const int cell : path) cells.push_back(board.Cell(cell).gridPos);

@@ -20,8 +20,9 @@ struct WireLinkSolution {
 };
 
 /// Nothing when the board as built has no solution, or when finding one would take more than `limit` steps. Looking
-/// for a second one stops there too, and leaves the solution not proven unique.
-std::optional<WireLinkSolution> SolveWireLink(const orvex::WireLinkBoard& board, long limit = 20'000'000);
+/// for a second one stops there too, and leaves the solution not proven unique; `lookForSecond` false skips it.
+std::optional<WireLinkSolution> SolveWireLink(const orvex::WireLinkBoard& board, long limit = 20'000'000,
+                                              bool lookForSecond = true);
 
 /// Draws one wire with the game's own rules: a press on its first cell, the drag through the rest, and the release.
 orvex::WireLinkDrop DrawWire(orvex::WireLinkBoard& board, const std::vector<orvex::WireLinkPos>& path);
