@@ -204,8 +204,8 @@ int main() {
     struct Kind {
         int size, pieces;
     };
-    const std::vector<Kind> packs = {{5, 4}, {6, 5}, {7, 6}, {8, 8}, {9, 9}, {10, 10}};
-    std::vector<Grown> ladder;
+    const std::vector<Kind> packs = {{5, 4}, {6, 5}, {7, 6}, {8, 8}, {9, 9}, {9, 10}};
+    std::vector<std::vector<Grown>> ladder;
     std::vector<Grown> rooms;
     for (int pack = 0; pack < std::ssize(packs); ++pack) {
         const auto [size, pieces] = packs[pack];
@@ -219,15 +219,23 @@ int main() {
         const int wanted = pack == 0 ? 4 : 5;
         const int step = static_cast<int>(grown.size()) / wanted;
         std::vector<bool> used(grown.size(), false);
+        ladder.push_back(pack == 0 ? std::vector{tutorial} : std::vector<Grown>{});
         for (int k = 0; k < wanted; ++k) {
-            ladder.push_back(grown[k * step + step - 1]);
+            ladder.back().push_back(grown[k * step + step - 1]);
             used[k * step + step - 1] = true;
         }
         for (int k = 0, taken = 0; k < std::ssize(grown) && pack < 5 && taken < 2; ++k) {
             if (!used[k]) rooms.push_back(grown[k]), ++taken;
         }
     }
-    std::vector<Grown> challenges = GrowMany(random, keys, 10, 10, 10);
+    // The packs climb by the solver's mean effort, whatever their sizes.
+    const auto effort = [](const std::vector<Grown>& pack) {
+        long sum = 0;
+        for (const Grown& board : pack) sum += board.explored;
+        return sum;
+    };
+    std::ranges::sort(ladder, {}, effort);
+    std::vector<Grown> challenges = GrowMany(random, keys, 9, 9, 12);
     if (challenges.size() < 6) return 1;
     challenges.erase(challenges.begin(), challenges.end() - 6);
 
@@ -239,8 +247,10 @@ int main() {
     fmt::print(
         "# The arcade's ladder, in packs of five. The first is the tutorial: the hand draws Purple from its goal to\n"
         "# the left and down.\ndifficulties:\n");
-    Print(tutorial, 0);
-    for (int id = 1; const Grown& board : ladder) Print(board, id++);
+    for (int id = 0; const std::vector<Grown>& pack : ladder) {
+        fmt::print("  # Pack {}: the solver takes {} steps on average.\n", id / 5 + 1, effort(pack) / 5);
+        for (const Grown& board : pack) Print(board, id++);
+    }
     fmt::print("challengeDifficulties:\n");
     for (int id = 100; const Grown& board : challenges) Print(board, id++);
     fmt::print("# For the terminals of rooms.\notherDifficulties:\n");
