@@ -96,9 +96,10 @@ void FollowTutorial(Session& session, WireLinkPuzzle& puzzle) {
     if (puzzle.InTutorial()) throw Failure("the tutorial does not end");
 }
 
-/// connect: draws every wire of the open colour-wire board by a solution of the board as it was built, one drag a
-/// wire; during the tutorial, it first draws the wire that the hand shows.
-void Connect(Session& session, Words&) {
+/// connect [COUNT]: draws every wire of the open colour-wire board, or the first COUNT, by a solution of the board as
+/// it was built, one drag a wire; during the tutorial, it first draws the wire that the hand shows.
+void Connect(Session& session, Words& words) {
+    const int count = words.IsEmpty() ? -1 : RoundToInt(words.TakeNumber());
     WireLinkPuzzle& puzzle = OpenWireLink(session);
     FollowTutorial(session, puzzle);
     const orvex::WireLinkBoard built = [&] {
@@ -108,7 +109,10 @@ void Connect(Session& session, Words&) {
     }();
     const std::optional<support::WireLinkSolution> solution = support::SolveWireLink(built, 20'000'000, false);
     if (!solution) throw Failure("the board cannot be solved");
-    for (const std::vector<WireLinkPos>& path : solution->paths) DrawThrough(session, path);
+    for (int drawn = 0; const std::vector<WireLinkPos>& path : solution->paths) {
+        if (drawn++ == count) break;
+        DrawThrough(session, path);
+    }
 }
 
 /// wire CELL CELL...: one drag, pressed on the first cell and through the others, such as `wire Cell0_2 Cell0_1`.
