@@ -43,6 +43,7 @@ ENGINE_CLASS(WireLinkPuzzle);
 void WireLinkPuzzle::Describe(Class<WireLinkPuzzle>& c) {
     c.Base<Puzzle>()
         .Field("tileTemplates", &WireLinkPuzzle::tileTemplates)
+        .Field("floorTemplates", &WireLinkPuzzle::floorTemplates)
         .Field("gridStart", &WireLinkPuzzle::gridStart)
         .Field("cellSize", &WireLinkPuzzle::cellSize)
         .Field("distancePerTile", &WireLinkPuzzle::distancePerTile)
@@ -93,6 +94,16 @@ void WireLinkPuzzle::Build() {
         tile.Init(*this);
         tile.UpdateState();
         grid.emplace_back(&tile);
+    }
+    const int floor = rows - smallestFloor;
+    if (rows == columns && floor >= 0 && floor < std::ssize(floorTemplates)) {
+        Object& tiles = floorTemplates[floor]->Instantiate(&Root());
+        tiles.name = "Floor";
+        tiles.SetLocalPosition(Vec3(0, gridStart.y, 0));
+        for (const Ref<WireLinkTile>& tile : grid) {
+            if (auto* line = dynamic_cast<WireLinkLine*>(tile.Get()); line && line->floor)
+                line->floor->SetActive(false);
+        }
     }
     cameraDistanceOffset = distancePerTile * static_cast<float>(rows * columns - distanceMinTiles);
     if (currentBase) currentBase->SetLocalScale(Vec3(static_cast<float>(rows) * baseScalePerRow + baseScalePerRow));

@@ -21,6 +21,10 @@ public:
 
     /// By colour: the wire cell first, then the goal of each colour.
     std::vector<engine::Asset<engine::Template>> tileTemplates;
+    /// The tiles of a whole square board in one piece, by rows from `smallestFloor` up. A board that has one is laid
+    /// with it, and its cells hide their own tiles.
+    std::vector<engine::Asset<engine::Template>> floorTemplates;
+    static constexpr int smallestFloor = 4;
     /// Where cell (0, 0) stands; its height is the scene's.
     engine::Vec3 gridStart{0};
     float cellSize = 1;

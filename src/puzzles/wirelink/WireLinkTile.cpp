@@ -119,7 +119,14 @@ void WireLinkGoal::Toggle(bool flag) {
     }
     if (glow) {
         CancelTweens(*glow);
-        Animate(*this, *glow).Scale(Vec3(flag ? glowOn : 0), toggleTime).Ease(TweenEase::easeOutQuad);
+        // Shrunk to nothing, it is hidden too, so that it costs no draw.
+        if (flag) glow->SetActive(true);
+        Animate(*this, *glow)
+            .Scale(Vec3(flag ? glowOn : 0), toggleTime)
+            .Ease(TweenEase::easeOutQuad)
+            .OnComplete([this] {
+                if (!toggled) glow->SetActive(false);
+            });
     }
     if (!flag) return;
     Sound pop = popSound;
@@ -149,7 +156,8 @@ void WireLinkLine::Describe(Class<WireLinkLine>& c) {
         .Field("colorObjects", &WireLinkLine::colorObjects)
         .Field("activateParticle", &WireLinkLine::activateParticle)
         .Field("destroyParticle", &WireLinkLine::destroyParticle)
-        .Field("particleColors", &WireLinkLine::particleColors);
+        .Field("particleColors", &WireLinkLine::particleColors)
+        .Field("floor", &WireLinkLine::floor);
 }
 
 void WireLinkLine::UpdateState() {

@@ -99,6 +99,8 @@ public:
     engine::Ref<engine::ParticleEffect> destroyParticle;
     /// By colour, None first.
     std::vector<engine::Color> particleColors;
+    /// Its tile, which the puzzle hides where the tray has a floor for the whole board.
+    engine::Ref<engine::Object> floor;
 
     void UpdateState() override;
     void TileCreated();
