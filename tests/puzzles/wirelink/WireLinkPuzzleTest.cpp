@@ -92,6 +92,11 @@ TEST_F(WireLinkPuzzleTest, TheGridIsCentredTheBaseFitsItsRowsAndACellShowsItsPie
     EXPECT_THAT(Tile({4, 3}).GetObject().LocalPosition(), support::IsWithin(1e-4f, Vec3(1, 0, -2)));
     EXPECT_EQ(Tile({0, 3}).type, WireLinkTileType::Goal);
     EXPECT_EQ(Tile({0, 3}).color, Red);
+    // The tray grows with the rows, half a cell of rim all round.
+    EXPECT_THAT(Find("Board/Base").LocalScale(), support::IsWithin(1e-5f, Vec3(.75f)));
+    // The tray is laid with one floor for the board, and the cells hide their own tiles.
+    EXPECT_TRUE(Find("Board/Floor").IsShown());
+    EXPECT_FALSE(dynamic_cast<WireLinkLine&>(Tile({2, 2})).floor->IsShown());
     Draw({{0, 0}, {1, 0}, {1, 1}});
     auto& line = dynamic_cast<WireLinkLine&>(Tile({1, 0}));
     // A corner, in moving down and out to the right: its piece turned by two quarters.
@@ -163,6 +168,7 @@ TEST_F(WireLinkPuzzleTest, SkipCompletesWithoutDrawingAndRestartClearsEveryWire)
 TEST_F(WireLinkPuzzleTest, TheTutorialOpensOnlyPurpleAndEndsAtTheFirstLinkedRelease) {
     Open(0);
     EXPECT_TRUE(puzzle->InTutorial());
+    EXPECT_THAT(Find("Board/Base").LocalScale(), support::IsWithin(1e-5f, Vec3(.625f)));
     EXPECT_THAT(EnabledGoals(), IsEmpty());
     Wait(2.4f);
     const int start = Tile({0, 2}).index;
