@@ -16,13 +16,10 @@ void Arcade::Describe(Class<Arcade>& c) {
 }
 
 void Arcade::Assemble(const Value& source) {
-    // By id, so that a game's place is its id once every game is listed; a game not yet listed leaves a gap.
-    int previous = -1;
-    for (const Asset<PuzzleSceneSetting>& game : puzzleSettings) {
-        if (!game || game->id <= previous) {
-            source.Fail(fmt::format("the puzzle games are listed by id, each once: a game follows id {}", previous));
+    for (int position = 0; position < std::ssize(puzzleSettings); ++position) {
+        if (!puzzleSettings[position] || puzzleSettings[position]->id != position) {
+            source.Fail(fmt::format("the puzzle game at position {} must have id {}", position, position));
         }
-        previous = game->id;
     }
 }
 

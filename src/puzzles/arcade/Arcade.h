@@ -9,8 +9,8 @@ namespace orvex {
 
 struct PuzzleSceneSetting;
 
-/// Holds the catalogue of the puzzle games, which every puzzle is looked up in, whoever opens it. The games are listed
-/// by id, so that with all of them listed the game at position i has id i.
+/// Holds the catalogue of the puzzle games, which every puzzle is looked up in, whoever opens it. The game at position
+/// i has id i.
 class Arcade : public MonoSingleton<Arcade> {
 public:
     static void Describe(engine::Class<Arcade>& c);

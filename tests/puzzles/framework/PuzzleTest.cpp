@@ -107,10 +107,9 @@ TEST_F(PuzzleTest, TheCatalogueFindsAGameByItsId) {
     EXPECT_EQ(arcade.GetPuzzleSettingById(3), arcade.puzzleSettings[3]);
     EXPECT_EQ(arcade.GetPuzzleSettingById(6), nullptr);
     EXPECT_EQ(Arcade::Instance()->GetPuzzleSettingById(0)->SceneName(), "BallSortPuzzle");
-    // The games are listed by id, each once, so that with all of them listed game i is at position i.
-    EXPECT_THAT(MistakeIn("Arcade: {puzzleSettings: [{class: PuzzleSceneSetting, id: 1, puzzleName: Late},"
-                          " {class: PuzzleSceneSetting, id: 0, puzzleName: Early}]}"),
-                HasSubstr("listed by id, each once: a game follows id 1"));
+    // The arcade counts on finding game i at position i.
+    EXPECT_THAT(MistakeIn("Arcade: {puzzleSettings: [{class: PuzzleSceneSetting, id: 1, puzzleName: Late}]}"),
+                HasSubstr("the puzzle game at position 0 must have id 0"));
 }
 
 TEST_F(PuzzleTest, AnUnknownGameOrBoardBuildsNothingAndRaisesNothing) {
