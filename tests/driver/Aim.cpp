@@ -9,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "puzzles/ballsort/BallSortPuzzle.h"
+#include "puzzles/wirelink/WireLinkTile.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/Windows.h"
 
@@ -136,9 +137,11 @@ Vec2 AimAt(Session& session, const std::string& path) {
     AwaitObject(session, path, [&](const Object& object) -> Objection {
         const auto* piece = object.Get<orvex::BaseComponent>();
         const auto* tube = object.Get<orvex::BallSortContainer>();
-        if ((piece || tube) && !watch.IsStill(object)) return "the camera is moving";
+        const auto* cell = object.Get<orvex::WireLinkTile>();
+        if ((piece || tube || cell) && !watch.IsStill(object)) return "the camera is moving";
         if (Objection objection = TryAim(object, aim)) return objection;
         if (tube && (!tube->isEnabled || tube->isBusy)) return "the tube takes no press just now";
+        if (cell && !cell->isEnabled) return "the cell takes no press just now";
         return !piece || IsListening(*piece) ? Objection() : "it takes no press just now";
     });
     return aim;
