@@ -285,6 +285,11 @@ void BoxPushPuzzle::Listen(bool flag) {
     if (flag) input->OnSwipe.Add(this, &BoxPushPuzzle::OnSwipe);
 }
 
+void BoxPushPuzzle::Destroyed() {
+    Listen(false);
+    Puzzle::Destroyed();
+}
+
 void BoxPushPuzzle::CreateFirstBase() {
     const int rows = board.rows + 2;
     const int columns = board.columns + 2;

@@ -151,6 +151,8 @@ protected:
     void EnableTutorialElements(bool flag) override;
     void TutorialStarted() override;
     void EnableTutorialStepElement() override;
+    /// Also stops listening to the swipe input.
+    void Destroyed() override;
 
 private:
     engine::Asset<engine::Template> CellTemplate(BoxPushElementType color);
