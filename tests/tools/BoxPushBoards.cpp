@@ -247,7 +247,7 @@ int main() {
     const Layout tutorial = Measured(support::BoxPushBoardOf({
                                          "#######",
                                          "#..g..#",
-                                         "#r.R@.#",
+                                         "#r.R@##",
                                          "#...G.#",
                                          "#.....#",
                                          "#######",
