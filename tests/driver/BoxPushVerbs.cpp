@@ -21,6 +21,7 @@ using orvex::BoxPushPuzzle;
 constexpr float strokeSeconds = 0.1f;
 /// A picture that moves less than this many pixels in a frame has come to rest.
 constexpr float stillPixels = 0.5f;
+constexpr float stillSeconds = 0.5f;
 constexpr int mostFrames = 600;
 
 BoxPushPuzzle& OpenBoxPush(Session& session) {
@@ -52,14 +53,20 @@ Vec2 ReadyRobot(Session& session, BoxPushPuzzle& puzzle) {
         if (!puzzle.player->canMove) return "the robot is still walking";
         return puzzle.input && puzzle.input->IsEnabled() ? Objection() : "the board takes no swipes just now";
     });
+    // The camera may hold still for a moment before it flies in, and a swipe while it moves goes astray. It only
+    // flies in as the puzzle opens.
+    static Ref<BoxPushPuzzle> settled;
     Vec2 place = PlaceOf(session, "Board/Player");
-    for (int frame = 0;; ++frame) {
+    if (settled == &puzzle) return place;
+    settled = &puzzle;
+    for (int frame = 0, still = 0; still < session.Frames(stillSeconds); ++frame) {
         if (frame == mostFrames) throw Failure("the robot never comes to rest on the screen");
         session.Step();
         const Vec2 now = PlaceOf(session, "Board/Player");
-        if (glm::distance(now, place) < stillPixels) return now;
+        still = glm::distance(now, place) < stillPixels ? still + 1 : 0;
         place = now;
     }
+    return place;
 }
 
 /// A finger from the robot to the middle of the cell beside it, that way. Off the grid it goes as far as a cell would.
@@ -102,7 +109,8 @@ void Push(Session& session, Words&) {
         Swipe(session, puzzle, step);
         session.Await([&]() -> Objection {
             if (puzzle.player->gridPos == target) return Objection();
-            return fmt::format("the robot is still at [{}, {}]", puzzle.player->gridPos.x, puzzle.player->gridPos.y);
+            return fmt::format("the robot is still at [{}, {}] on {}", puzzle.player->gridPos.x,
+                               puzzle.player->gridPos.y, support::BoxPushTextOf(puzzle.Board()));
         });
     }
 }
