@@ -53,12 +53,16 @@ Vec2 ReadyRobot(Session& session, BoxPushPuzzle& puzzle) {
         if (!puzzle.player->canMove) return "the robot is still walking";
         return puzzle.input && puzzle.input->IsEnabled() ? Objection() : "the board takes no swipes just now";
     });
-    // The camera may hold still for a moment before it flies in, and a swipe while it moves goes astray. It only
-    // flies in as the puzzle opens.
-    static Ref<BoxPushPuzzle> settled;
+    // The camera may hold still for a moment before it flies in, and a swipe while it moves goes astray. Where it
+    // stands as it did at the last swipe, it has not moved since.
+    const auto eye = [&] {
+        const Camera* camera = CameraFor(puzzle.player->GetObject());
+        if (!camera) throw Failure("no camera shows the board");
+        return std::pair(camera->GetObject().Position(), camera->GetObject().Rotation());
+    };
+    static std::pair<Vec3, Quat> lastEye;
     Vec2 place = PlaceOf(session, "Board/Player");
-    if (settled == &puzzle) return place;
-    settled = &puzzle;
+    if (eye() == lastEye) return place;
     for (int frame = 0, still = 0; still < session.Frames(stillSeconds); ++frame) {
         if (frame == mostFrames) throw Failure("the robot never comes to rest on the screen");
         session.Step();
@@ -66,6 +70,7 @@ Vec2 ReadyRobot(Session& session, BoxPushPuzzle& puzzle) {
         still = glm::distance(now, place) < stillPixels ? still + 1 : 0;
         place = now;
     }
+    lastEye = eye();
     return place;
 }
 
