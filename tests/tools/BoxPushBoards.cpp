@@ -259,8 +259,8 @@ int main() {
     // Many boards of every kind, from small rooms with two barrels to large ones with four and an obstacle, make a
     // pool ordered by the fewest pushes that solve them.
     const std::vector<Kind> kinds = {
-        {6, 7, 2, 0, .12f, 20, 150}, {7, 7, 2, 0, .15f, 30, 150},  {7, 8, 2, 1, .18f, 40, 200},
-        {7, 8, 3, 0, .2f, 50, 300},  {8, 8, 3, 1, .25f, 60, 400},  {8, 9, 3, 0, .28f, 80, 400},
+        {6, 7, 2, 0, .12f, 20, 150}, {7, 7, 2, 0, .15f, 30, 150}, {7, 8, 2, 1, .18f, 40, 200},
+        {7, 8, 3, 0, .2f, 50, 300},  {8, 8, 3, 1, .25f, 60, 400}, {8, 9, 3, 0, .28f, 80, 400},
         {9, 9, 3, 1, .3f, 90, 400},  {9, 9, 4, 0, .3f, 100, 400},
     };
     std::vector<Layout> pool;
