@@ -1,5 +1,9 @@
+#include <map>
+#include <set>
+
 #include <fmt/core.h>
 
+#include "core/settings/SceneSetting.h"
 #include "engine/assets/Assets.h"
 #include "puzzles/mergebots/MergeBotsDifficultySetting.h"
 #include "support/WorldTest.h"
@@ -228,6 +232,76 @@ TEST_F(MergeBotsSettingTest, ABoardThatBreaksTheRulesIsRefusedWithItsPlace) {
     EXPECT_EQ(Mistake("gridSize: [4, 4]\nmergeBotSettings: [[1, 1, 0, 0, dead], [1, 2, 0, 0, dead], "
                       "{tile: [2, 2], botType: 0, botSize: 0, deadState: true}]"),
               "nothing");
+}
+
+struct MergeBotsShippedBoardsTest : support::WorldTest {
+    /// The solver's measure of a board: the length of its solution, then the positions that finding it looked at.
+    using Measure = std::pair<int, int>;
+
+    static std::vector<const MergeBotsDifficultySetting*> Boards(const PuzzleSceneSetting::Boards& list) {
+        std::vector<const MergeBotsDifficultySetting*> boards;
+        for (const engine::Asset<PuzzleDifficultySetting>& board : list) {
+            boards.push_back(dynamic_cast<const MergeBotsDifficultySetting*>(board.get()));
+        }
+        return boards;
+    }
+
+    static Measure MeasureOf(const MergeBotsDifficultySetting& setting) {
+        const std::optional<support::MergeBotsSolution> solution = support::SolveMergeBots(setting.Board());
+        if (!solution) return {-1, 0};
+        // Played through the game's own rules, the moves make the goal robot.
+        MergeBotsBoard board = setting.Board();
+        for (const auto& [from, to] : solution->moves) board = Move(board, from, to).value();
+        EXPECT_TRUE(board.IsSolved()) << setting.difficultyId;
+        return {static_cast<int>(solution->moves.size()), solution->explored};
+    }
+
+    engine::Asset<PuzzleSceneSetting> game =
+        engine::The<engine::Assets>().Load<PuzzleSceneSetting>("Settings/Puzzles/MergeBots.yaml");
+};
+
+TEST_F(MergeBotsShippedBoardsTest, EveryBoardIsSolvableDifferentAndNoneIsTrivialAndEachPackIsHarder) {
+    ASSERT_EQ(game->difficulties.size(), 30u);
+    ASSERT_EQ(game->challengeDifficulties.size(), 6u);
+    ASSERT_EQ(game->otherDifficulties.size(), 10u);
+    std::set<int> ids;
+    std::set<std::string> layouts;
+    std::map<int, Measure> measures;
+    for (const PuzzleSceneSetting::Boards* list :
+         {&game->difficulties, &game->challengeDifficulties, &game->otherDifficulties}) {
+        for (const MergeBotsDifficultySetting* board : Boards(*list)) {
+            ASSERT_NE(board, nullptr);
+            EXPECT_TRUE(ids.insert(board->difficultyId).second) << "id " << board->difficultyId << " twice";
+            EXPECT_TRUE(layouts.insert(board->Board().Key()).second) << board->difficultyId << " repeats a board";
+            const Measure measure = MeasureOf(*board);
+            EXPECT_GE(measure.first, board->difficultyId == 0 ? 1 : 2) << board->difficultyId;
+            measures[board->difficultyId] = measure;
+        }
+    }
+    // Every board of a pack is at least as hard as every board of the pack before, and the challenges are hardest.
+    const auto hardest = [&](int first, int last) {
+        Measure most{0, 0};
+        for (int id = first; id <= last; ++id) most = std::max(most, measures[id]);
+        return most;
+    };
+    for (int pack = 1; pack < 6; ++pack) {
+        for (int id = pack * 5; id < pack * 5 + 5; ++id) {
+            EXPECT_GE(measures[id], hardest(pack * 5 - 5, pack * 5 - 1)) << fmt::format("board {}", id);
+        }
+    }
+    for (int id = 100; id < 106; ++id) EXPECT_GE(measures[id], hardest(0, 29)) << fmt::format("board {}", id);
+}
+
+TEST_F(MergeBotsShippedBoardsTest, TheTutorialIsSolvedByItsHandsOneSlide) {
+    const MergeBotsDifficultySetting& tutorial = *Boards(game->difficulties).front();
+    ASSERT_EQ(tutorial.difficultyId, 0);
+    const MergeBotsBoard board = tutorial.Board();
+    ASSERT_TRUE(board.At({2, 0}));
+    ASSERT_TRUE(board.At({1, 2}));
+    // The hand slides the robot on (2, 0) to (1, 1), beside the one on (1, 2).
+    const std::optional<MergeBotsBoard> after = Move(board, {2, 0}, {1, 1});
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->IsSolved());
 }
 
 }  // namespace
