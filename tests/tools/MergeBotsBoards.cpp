@@ -218,15 +218,18 @@ int main() {
     std::mt19937 random(20261229);
     std::set<std::string> keys;
 
-    // The tutorial: the robot on (2, 0) goes to (1, 1), beside the one on (1, 2) and the dead one beyond it.
+    // The tutorial: the coral robot on (2, 0) goes to (1, 1), beside its twin on (1, 2) and the dead one beyond it,
+    // and they merge. Then one lantern robot goes beside the other two, live and dead, for the goal.
     Deal tutorial{.rows = 4,
                   .columns = 5,
-                  .robots = {{{2, 0}, goalType, 0},
-                             {{1, 2}, goalType, 0},
-                             {{1, 3}, goalType, 0, true},
-                             {{0, 4}, 0, 0},
-                             {{3, 3}, 1, 0},
-                             {{3, 1}, 0, 1}}};
+                  .robots = {{{2, 0}, 0, 0},
+                             {{1, 2}, 0, 0},
+                             {{1, 3}, 0, 0, true},
+                             {{0, 0}, goalType, 0},
+                             {{3, 3}, goalType, 0},
+                             {{3, 4}, goalType, 0, true},
+                             {{0, 2}, 1, 0},
+                             {{3, 0}, 0, 1}}};
     {
         const std::optional<support::MergeBotsSolution> solution = support::SolveMergeBots(BoardOf(tutorial));
         tutorial.moves = static_cast<int>(solution->moves.size());
@@ -257,7 +260,7 @@ int main() {
         "# looked at. Made by mergebots-boards.\n"
         "class: PuzzleSceneSetting\nid: 4\npuzzleName: MergeBots\nambientMusic: [puzzling]\n");
     fmt::print(
-        "# The arcade's ladder, in packs of five. The first is the tutorial: its robot on (2, 0) goes to (1, 1).\n"
+        "# The arcade's ladder, in packs of five. The first is the tutorial: its robot on (2, 0) merges on (1, 1).\n"
         "difficulties:\n");
     fmt::print("{}", Line(tutorial, 0));
     for (int id = 1; const Deal& deal : ladder) fmt::print("{}", Line(deal, id++));

@@ -292,16 +292,19 @@ TEST_F(MergeBotsShippedBoardsTest, EveryBoardIsSolvableDifferentAndNoneIsTrivial
     for (int id = 100; id < 106; ++id) EXPECT_GE(measures[id], hardest(0, 29)) << fmt::format("board {}", id);
 }
 
-TEST_F(MergeBotsShippedBoardsTest, TheTutorialIsSolvedByItsHandsOneSlide) {
+TEST_F(MergeBotsShippedBoardsTest, TheTutorialsSlideMergesAndLeavesTheGoalOneMoveAway) {
     const MergeBotsDifficultySetting& tutorial = *Boards(game->difficulties).front();
     ASSERT_EQ(tutorial.difficultyId, 0);
     const MergeBotsBoard board = tutorial.Board();
     ASSERT_TRUE(board.At({2, 0}));
     ASSERT_TRUE(board.At({1, 2}));
-    // The hand slides the robot on (2, 0) to (1, 1), beside the one on (1, 2).
-    const std::optional<MergeBotsBoard> after = Move(board, {2, 0}, {1, 1});
-    ASSERT_TRUE(after);
-    EXPECT_TRUE(after->IsSolved());
+    // The hand slides the robot on (2, 0) to (1, 1), beside its twin on (1, 2) and the dead one beyond.
+    const std::optional<MergeBotsDrop> drop = Drop(board, {2, 0}, {1, 1});
+    ASSERT_TRUE(drop);
+    ASSERT_EQ(drop->queued.size(), 1u);
+    EXPECT_TRUE(drop->queued.front().Holds(board.At({2, 0})->id));
+    const MergeBotsBoard after = Move(board, {2, 0}, {1, 1}).value();
+    EXPECT_EQ(support::SolveMergeBots(after).value().moves.size(), 1u);
 }
 
 }  // namespace
