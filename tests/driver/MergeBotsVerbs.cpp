@@ -20,6 +20,8 @@ using Tile = MergeBotsBoard::Tile;
 /// As long as a finger takes to carry a robot across the board, and to hold it still before letting go.
 constexpr float carrySeconds = 0.3f;
 constexpr float holdSeconds = 0.1f;
+/// The camera has come to rest when a point of the board moves less than this on the screen in a frame.
+constexpr float stillPixels = 0.05f;
 
 MergeBotsPuzzle& OpenMergeBots(Session& session) {
     MergeBotsPuzzle* found = nullptr;
@@ -46,8 +48,22 @@ void AwaitSettled(Session& session, const MergeBotsPuzzle& puzzle) {
     });
 }
 
+/// Until the camera that draws the board has come to rest, so that a tile is where it was seen.
+void AwaitStillCamera(Session& session, const MergeBotsPuzzle& puzzle) {
+    std::optional<Vec2> drawnAt;
+    session.Await([&]() -> Objection {
+        const Camera* camera = CameraFor(puzzle.GetObject());
+        if (!camera) return "no camera draws the board";
+        const Vec2 now = camera->WorldToScreen(puzzle.GetObject().Position() + axis::forward);
+        const bool still = drawnAt && glm::distance(*drawnAt, now) < stillPixels;
+        drawnAt = now;
+        return still ? Objection() : "the camera is moving";
+    });
+}
+
 /// A finger on the robot carries it to the middle of the tile, rests there a moment and lets go.
 void Carry(Session& session, const MergeBotsPuzzle& puzzle, Tile from, Tile to) {
+    AwaitStillCamera(session, puzzle);
     const std::optional<MergeBotsBoard::Bot>& bot = puzzle.Board().At(from);
     if (!bot) throw Failure(fmt::format("no robot stands on ({}, {})", from.row, from.column));
     const Vec2 start = AimAt(session, fmt::format("Bot{}", bot->id));
@@ -64,7 +80,8 @@ void Carry(Session& session, const MergeBotsPuzzle& puzzle, Tile from, Tile to) 
     feed(Release, 1);
 }
 
-/// The one robot that takes presses in the tutorial, and the drop of it from which the board is solved soonest.
+/// The one robot that takes presses in the tutorial, and the drop of it that merges, which ends the tutorial, from
+/// which the board is solved soonest.
 std::pair<Tile, Tile> TutorialMove(const MergeBotsPuzzle& puzzle) {
     const MergeBotsBoard& board = puzzle.Board();
     std::optional<Tile> from;
@@ -73,15 +90,18 @@ std::pair<Tile, Tile> TutorialMove(const MergeBotsPuzzle& puzzle) {
     }
     if (!from) throw Failure("the tutorial shows no robot");
     std::optional<std::pair<Tile, Tile>> best;
-    std::size_t fewest = 0;
+    std::pair<bool, std::size_t> fewest;
     for (int row = 0; row < board.rows; ++row) {
         for (int column = 0; column < board.columns; ++column) {
+            const std::optional<orvex::MergeBotsDrop> drop = orvex::Drop(board, *from, {row, column});
             const std::optional<MergeBotsBoard> next = orvex::Move(board, *from, {row, column});
-            if (!next) continue;
+            if (!drop || !next) continue;
             const std::optional<support::MergeBotsSolution> rest = support::SolveMergeBots(*next);
-            if (!rest || (best && rest->moves.size() >= fewest)) continue;
+            if (!rest) continue;
+            const std::pair<bool, std::size_t> cost{drop->queued.empty(), rest->moves.size()};
+            if (best && cost >= fewest) continue;
             best = {*from, {row, column}};
-            fewest = rest->moves.size();
+            fewest = cost;
         }
     }
     if (!best) throw Failure("no move of the tutorial's robot leads to the goal");
@@ -101,7 +121,7 @@ void Merge(Session& session, Words&) {
             }
             return "the tutorial shows no robot yet";
         });
-        if (puzzle.InTutorial()) {
+        if (puzzle.InTutorial() && !puzzle.Board().IsSolved()) {
             const auto [from, to] = TutorialMove(puzzle);
             Carry(session, puzzle, from, to);
             AwaitSettled(session, puzzle);
@@ -111,8 +131,13 @@ void Merge(Session& session, Words&) {
     const std::optional<support::MergeBotsSolution> solution = support::SolveMergeBots(puzzle.Board());
     if (!solution) throw Failure(fmt::format("the board {} cannot be solved", support::TextOf(puzzle.Board())));
     for (const auto& [from, to] : solution->moves) {
+        const std::string expected = support::TextOf(orvex::Move(puzzle.Board(), from, to).value());
         Carry(session, puzzle, from, to);
         AwaitSettled(session, puzzle);
+        if (const std::string actual = support::TextOf(puzzle.Board()); actual != expected && !puzzle.Completed()) {
+            throw Failure(fmt::format("the drag from ({}, {}) to ({}, {}) made {}, not {}", from.row, from.column,
+                                      to.row, to.column, actual, expected));
+        }
     }
     if (!puzzle.Board().IsSolved()) throw Failure("the goal robot was not made");
 }
