@@ -286,7 +286,7 @@ MergeTile& MergeBotsPuzzle::FloorAt(BoardTile tile) const {
     return *grid[tile.row * board.columns + tile.column];
 }
 
-const MergeTile* MergeBotsPuzzle::TileAt(BoardTile tile) const {
+MergeTile* MergeBotsPuzzle::TileAt(BoardTile tile) const {
     return board.OnBoard(tile) ? grid[tile.row * board.columns + tile.column].Get() : nullptr;
 }
 
@@ -448,7 +448,7 @@ void MergeBotsPuzzle::MoveBot(MergeBot& bot, BoardTile tile) {
     const std::optional<BoardTile> from = board.TileOf(bot.id);
     if (!dead && from) {
         const std::optional<MergeBotsDrop> drop = orvex::Drop(board, *from, tile);
-        if (drop && !drop->queued.empty() && drop->queued.front().Holds(bot.id))
+        if (drop && !drop->queued.empty() && drop->queued.front().target == bot.id)
             draggedConnection = drop->queued.front();
     }
     for (const Ref<MergeBot>& other : spawnedBots) {
@@ -500,7 +500,8 @@ void MergeBotsPuzzle::Drop(MergeBot& bot, BoardTile from, BoardTile to, float me
         PlayDeadTileSound();
         delay = std::max(delay, deadDropDelay);
     }
-    const bool willMerge = !drop->queued.empty() && drop->queued.front().Holds(bot.id);
+    // The robot's own group, made where it was let go, merges.
+    const bool willMerge = !drop->queued.empty() && drop->queued.front().target == bot.id;
     if (drop->pushed) {
         if (const Ref<MergeBot> pushed = BotById(drop->pushed->first)) {
             pushed->MoveAside(false);

@@ -143,7 +143,7 @@ public:
 
     /// What stands, as the rules see it: a drag changes it only when the robot is let go.
     const MergeBotsBoard& Board() const { return board; }
-    const MergeTile* TileAt(MergeBotsBoard::Tile tile) const;
+    MergeTile* TileAt(MergeBotsBoard::Tile tile) const;
     engine::Ref<MergeBot> BotOn(MergeBotsBoard::Tile tile) const;
     engine::Ref<MergeBot> SelectedBot() const { return selectedBot; }
     /// In the puzzle's space.
