@@ -55,6 +55,11 @@ constexpr float tutorialRetry = 0.2f;
 /// A made effect is cleared away once it has played.
 constexpr float effectLife = 3;
 constexpr int placementAttempts = 30;
+/// The goal robot rises off the board when the puzzle is solved, with a spin.
+constexpr float takeoffDelay = 0.5f;
+constexpr float takeoffHeight = 7;
+constexpr float takeoffTime = 1.6f;
+constexpr float takeoffTurn = 540;
 
 const Sound pickupSound{.soundId = "SFX-MinigameMergePickup", .voices = 2};
 const Sound deadTileSound{.soundId = "SFX-MinigameWiresBreak", .voices = 2};
@@ -181,6 +186,16 @@ void MergeBot::UpdateColor(float progress) {
 
 void MergeBot::PlayInteractSound() {
     Play(pickupSound);
+}
+
+void MergeBot::TakeOff(float delay) {
+    CancelTweens(*botContainer);
+    pulsating = false;
+    const Animate animate(*this, *botContainer);
+    animate.LocalMoveAxis(1, initialContainerPos.y + takeoffHeight, takeoffTime)
+        .Ease(TweenEase::easeInBack)
+        .Delay(delay);
+    animate.LocalTurn(axis::up, takeoffTurn, takeoffTime).Ease(TweenEase::easeInQuad).Delay(delay);
 }
 
 void MergeBot::PointerPressed() {
@@ -373,7 +388,8 @@ void MergeBotsPuzzle::SpawnBots() {
 void MergeBotsPuzzle::CreateBackground() {
     if (backgroundTilesTemplates.empty()) return;
     Random& random = The<Random>();
-    const float rows = static_cast<float>(board.rows);
+    // Measured by the longer side, so that no cube pokes out from under a wide board.
+    const float rows = static_cast<float>(std::max(board.rows, board.columns));
     for (int cube = 0; cube < numberOfCubes; ++cube) {
         for (int attempt = 0; attempt < placementAttempts; ++attempt) {
             const float distance = random.Range(rows, 2 * rows);
@@ -608,6 +624,7 @@ void MergeBotsPuzzle::Complete() {
     Puzzle::Complete();
     EnableBots(false);
     DeselectBot(true);
+    TakeOffGoalRobots();
     Play(successSound);
     Play(takeoffSound);
 }
@@ -620,6 +637,15 @@ void MergeBotsPuzzle::Skip() {
     const MergeBotsRound round = Resolve(board, {*group});
     board = round.board;
     for (const MergeBotsBoard::Merge& merge : round.merges) MergeConnection(merge);
+    TakeOffGoalRobots();
+}
+
+void MergeBotsPuzzle::TakeOffGoalRobots() {
+    for (const Ref<MergeBot>& bot : spawnedBots) {
+        if (bot && bot->type == MergeBotsBoard::goalType && bot->size == MergeBotsBoard::goalSize) {
+            bot->TakeOff(takeoffDelay);
+        }
+    }
 }
 
 void MergeBotsPuzzle::Restart() {

@@ -75,6 +75,8 @@ public:
     void SetDeadState(bool flag, bool instant);
     void UpdateColor(float progress);
     void PlayInteractSound();
+    /// The goal robot flies off the board, after `delay`.
+    void TakeOff(float delay);
 
 private:
     void PointerPressed() override;
@@ -188,6 +190,7 @@ private:
     void MergeConnection(const MergeBotsBoard::Merge& merge);
     void HealTile(MergeBotsBoard::Tile tile);
     void Shake();
+    void TakeOffGoalRobots();
     void OnBotMovedTutorial(bool willMerge);
     void PlayEffect(const engine::Asset<engine::Template>& effect, engine::Vec3 position);
 

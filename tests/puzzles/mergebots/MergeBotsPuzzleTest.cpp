@@ -114,6 +114,26 @@ TEST_F(MergeBotsPuzzleTest, APressOnATileUnderAButtonOfTheScreenMovesNoRobot) {
     EXPECT_FALSE(puzzle->SelectedBot());
 }
 
+TEST_F(MergeBotsPuzzleTest, APlaceOnTheBoardPicksTheNearestTileHalvesGoingToTheEvenOne) {
+    Open(1);
+    // Five columns from x -2, four rows from z 1.5 down; anything off the board is drawn onto its edge.
+    struct Case {
+        Vec3 position;
+        Tile tile;
+    };
+    for (const auto& [position, tile] : std::vector<Case>{{{-2, 0, 1.5f}, {0, 0}},
+                                                          {{-1.5f, 0, 1.5f}, {0, 0}},
+                                                          {{-.5f, 0, 1.5f}, {0, 2}},
+                                                          {{.4f, 0, -.6f}, {2, 2}},
+                                                          {{0, 0, 1}, {0, 2}},
+                                                          {{0, 0, 0}, {2, 2}},
+                                                          {{9, 0, -9}, {3, 4}},
+                                                          {{-9, 0, 9}, {0, 0}}}) {
+        EXPECT_EQ(puzzle->GetTileFromPosition(position), tile) << position.x << ", " << position.z;
+    }
+    EXPECT_EQ(puzzle->GetPositionFromTile({3, 4}), Vec3(2, 0, -1.5f));
+}
+
 TEST_F(MergeBotsPuzzleTest, SkipWithFewerThanThreeLanternRobotsOnlyCompletes) {
     Open(1);
     const std::string start = Bots();
