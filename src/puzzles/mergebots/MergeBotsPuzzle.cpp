@@ -121,6 +121,8 @@ void MergeBot::Highlight(bool flag, bool valid) {
     if (!highlight) return;
     if (flag) highlight->SetColor(MaterialStyle::colorId, valid ? validHighlight : invalidHightlight);
     highlight->SetFloat("_Alpha", flag ? 1.f : 0.f);
+    // An unseen ring costs a draw all the same.
+    highlight->GetObject().SetActive(flag);
 }
 
 void MergeBot::SetOnTile(BoardTile tilePos, Vec3 newPos, bool instant) {
