@@ -142,9 +142,9 @@ void Merge(Session& session, Words&) {
     if (!puzzle.Board().IsSolved()) throw Failure("the goal robot was not made");
 }
 
-/// expect bots ROW/ROW...: the open merging-bots board once its merges have played out, in the solver's words: ".."
+/// expect mergers ROW/ROW...: the open merging-bots board once its merges have played out, in the solver's words: ".."
 /// for a free tile, "xx" for a dead one, else the type's letter (a for 0), capital for a dead robot, and its size.
-void ExpectBots(Session& session, Words& words) {
+void ExpectMergers(Session& session, Words& words) {
     std::string expected;
     while (!words.IsEmpty()) expected += (expected.empty() ? "" : " ") + words.Take();
     MergeBotsPuzzle& puzzle = OpenMergeBots(session);
@@ -157,7 +157,7 @@ void ExpectBots(Session& session, Words& words) {
 
 const bool added = AddVerbs({
     {"merge", Merge},
-    {"expect bots", ExpectBots},
+    {"expect mergers", ExpectMergers},
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <sstream>
 
 #include "engine/base/Names.h"
@@ -60,7 +61,14 @@ bool Words::Take(std::string_view word) {
 }
 
 bool AddVerbs(const std::vector<Verb>& verbs) {
-    AllVerbs().insert(AllVerbs().end(), verbs.begin(), verbs.end());
+    for (const Verb& verb : verbs) {
+        // Two files that name a verb alike would each run the other's scripts wrongly, and only one would notice.
+        if (std::ranges::count(AllVerbs(), verb.name, &Verb::name)) {
+            std::cerr << "the driver has two verbs named '" << verb.name << "'\n";
+            std::abort();
+        }
+        AllVerbs().push_back(verb);
+    }
     return true;
 }
 
