@@ -330,7 +330,11 @@ void RoboGoPuzzle::Complete() {
 }
 
 void RoboGoPuzzle::Skip() {
-    if (player) MoveRobot(*player, board.goal, true);
+    if (player) {
+        MoveRobot(*player, board.goal, true);
+        // Placing it at once also stops it growing in, so it must be whole to take off.
+        player->GetObject().SetLocalScale(Vec3(1));
+    }
     state.player = board.goal;
     if (!completed) Complete();
 }

@@ -296,6 +296,20 @@ TEST_F(RoboGoPuzzleTest, ASkipWhileTheRobotLiesInPiecesCompletesAndNoRestartFoll
                 ElementsAre(Puzzles::PuzzleEvent::Create, Puzzles::PuzzleEvent::Skip, Puzzles::PuzzleEvent::Complete));
 }
 
+TEST_F(RoboGoPuzzleTest, ASkipWhileTheRobotsAreStillGrowingInTakesOffAWholeRobot) {
+    Open(1);
+    Puzzles::RestartPuzzle();
+    Wait(.3f);
+    ASSERT_LT(puzzle->Player()->GetObject().LocalScale().x, .5f);
+    Puzzles::SkipPuzzle();
+    EXPECT_TRUE(puzzle->Completed());
+    EXPECT_THAT(puzzle->Player()->GetObject().LocalScale(), support::IsWithin(1e-3f, Vec3(1)));
+    // Still whole as it rises.
+    Wait(1.5f);
+    EXPECT_THAT(puzzle->Player()->GetObject().LocalScale(), support::IsWithin(1e-3f, Vec3(1)));
+    EXPECT_GT(puzzle->Player()->GetObject().LocalPosition().y, 1);
+}
+
 TEST_F(RoboGoPuzzleTest, RestartPutsBothBackAndARestartWhileRestartingIsIgnored) {
     Open(1);
     Tap({0, 1});
