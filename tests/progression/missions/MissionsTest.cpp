@@ -150,7 +150,7 @@ TEST_F(MissionsTest, AStepShowsTheBoxWithTheProgressAndHidesItLater) {
     EXPECT_EQ(Find("MissionBox/Row/Title").Get<LocalizedText>()->TextComponent()->text,
               "Key Keeper - <uppercase>1/3</uppercase>");
     EXPECT_TRUE(Find("MissionBox/Arrow").IsActive());
-    EXPECT_FALSE(Find("MissionBox/Row/Reward").IsActive());
+    EXPECT_FALSE(Find("MissionBox/Row/Prize").IsActive());
     Wait(4.8f);
     EXPECT_TRUE(box.IsActive());
     Wait(.2f);

@@ -91,7 +91,7 @@ TEST_F(QuestsWindowTest, ATwoBoardChallengeShowsTwoCardsAndItsClaimLeadsToTheNex
     Wait(DailyChallengeInfo::claimedLookSeconds + .1f);
     EXPECT_TRUE(Find("Info/Next").IsActive());
     EXPECT_TRUE(Find("Info/TimeLeft").IsActive());
-    EXPECT_FALSE(Find("Info/Reward").IsActive());
+    EXPECT_FALSE(Find("Info/Prize").IsActive());
 }
 
 TEST_F(QuestsWindowTest, ADailyChangeWhileOpenRefillsTheCards) {
