@@ -1,6 +1,9 @@
 #include "core/LocalTime.h"
 #include "core/flow/Game.h"
 #include "core/save/Model.h"
+#include "core/settings/GameSettings.h"
+#include "core/settings/Language.h"
+#include "engine/assets/Assets.h"
 #include "driver/Script.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
@@ -25,7 +28,8 @@ void Navigate(Session& session, Words& words) {
 void Given(Session&, Words& words) {
     if (!words.Take("tutorial") || !words.Take("done")) throw Failure("expected 'given tutorial done'");
     if (UIManager::Instance()) throw Failure("the game has been launched already");
-    Model::Init("English", LocalNow());
+    const auto gameSettings = engine::The<engine::Assets>().Load<GameSettings>("Settings/Game");
+    Model::Init(Language::GetSystemLanguage(*gameSettings), LocalNow());
     Model::SetData(Model::GAME_TUTORIAL_STEP, Game::stepDone, true);
     Model::Close();
 }
