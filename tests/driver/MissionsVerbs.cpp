@@ -3,8 +3,8 @@
 #include "core/save/Model.h"
 #include "core/settings/GameSettings.h"
 #include "core/settings/Language.h"
-#include "engine/assets/Assets.h"
 #include "driver/Script.h"
+#include "engine/assets/Assets.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 
