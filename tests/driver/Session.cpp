@@ -70,21 +70,33 @@ Session::Session(const Options& options)
     auto device = std::make_unique<support::FakeDevice>();
     device->language = options.language;
     services.device = std::move(device);
-    services.AnswerInWorld();
-
-    std::vector<std::filesystem::path> folders = Assets::ProgramFolders();
-    folders.insert(folders.begin(), support::TestsPath("Assets"));
-    world.Install<Assets>(folders);
-    world.Install<Random>(options.seed);
-    world.Install<Clock>([start = ParseLocalTime(options.now)] {
-        const std::chrono::duration<double> played(The<Clock>().RealNow());
-        return start + std::chrono::duration_cast<WallTime::duration>(played);
-    });
-    The<Screen>().size = options.size;
+    StartWorld(ParseLocalTime(options.now));
 
     if (!options.realWindow) return;
     display.emplace();
     loop.emplace(window.emplace(launch::title, options.size, Window::Mode::Resizable));
+}
+
+void Session::StartWorld(WallTime start) {
+    world.emplace();
+    services.AnswerInWorld();
+    std::vector<std::filesystem::path> folders = Assets::ProgramFolders();
+    folders.insert(folders.begin(), support::TestsPath("Assets"));
+    world->Install<Assets>(folders);
+    world->Install<Random>(options.seed);
+    world->Install<Clock>([start] {
+        const std::chrono::duration<double> played(The<Clock>().RealNow());
+        return start + std::chrono::duration_cast<WallTime::duration>(played);
+    });
+    The<Screen>().size = options.size;
+}
+
+void Session::Restart(const std::optional<std::string>& now) {
+    if (display || window) throw Failure("a run that has a window or a picture can't be restarted");
+    const WallTime start = now ? ParseLocalTime(*now) : The<Clock>().Wall();
+    world.reset();
+    FailOnErrors();
+    StartWorld(start);
 }
 
 void Session::Feed(const InputEvent& event) {
@@ -103,7 +115,7 @@ void Session::Feed(const InputEvent& event) {
 void Session::Step() {
     // Frames here take no real time, so the frame in which a server's answer arrives would be a matter of chance.
     dynamic_cast<platform::WebOnline&>(*services.online).Finish();
-    loop ? loop->RunFrame() : world.Step(1.f / options.fps);
+    loop ? loop->RunFrame() : world->Step(1.f / options.fps);
     FailOnErrors();
 }
 

@@ -66,9 +66,13 @@ public:
     int DrawCalls();
     /// As a player drags the window's corner, or turns a device: the game lays itself out again.
     void Resize(engine::Int2 size);
+    /// As a player closes the game and opens it again, with the same data folder. The clock goes on from where it was,
+    /// or from the local time given ("2030-01-13 09:00:00"). Nothing of the last run is left but its files.
+    void Restart(const std::optional<std::string>& now);
 
 private:
     bool Hear(engine::log::Level level, std::string_view message);
+    void StartWorld(engine::WallTime start);
 
     Options options;
     std::vector<std::string> logged;
@@ -79,7 +83,7 @@ private:
     std::optional<support::VirtualDisplay> display;
     std::optional<engine::Window> window;
     platform::Services services;
-    engine::World world;
+    std::optional<engine::World> world;
     std::optional<engine::Loop> loop;
 };
 

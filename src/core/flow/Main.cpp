@@ -18,6 +18,8 @@
 #include "engine/scene/Class.h"
 #include "platform/Reply.h"
 #include "platform/Services.h"
+#include "progression/missions/DailyChallenges.h"
+#include "progression/missions/Missions.h"
 #include "puzzles/arcade/Arcade.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/UIManager.h"
@@ -86,6 +88,8 @@ void Main::Init() {
     game->Init();
     arcade->Init();
     uiManager->Init();
+    if (const Ref<Missions> missions = Missions::Instance()) missions->Init();
+    if (const Ref<DailyChallenges> challenges = DailyChallenges::Instance()) challenges->Init();
     quality->Init();
     Achievements::Init();
 

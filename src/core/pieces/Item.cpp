@@ -3,6 +3,7 @@
 #include "core/services/Sounds.h"
 #include "engine/scene/Class.h"
 #include "engine/tween/Tween.h"
+#include "progression/missions/Missions.h"
 
 namespace orvex {
 
@@ -25,6 +26,7 @@ void Item::Collected() {
     GetObject().SetParent(nullptr);
     Enable(false);
     DispatchAction(ActionEventType::Collect);
+    Missions::Report(MissionActionType::Collect, objectType, GetObject().name);
     if (playCollectSound) Sounds::Instance()->PlaySound("itemCollect");
 }
 

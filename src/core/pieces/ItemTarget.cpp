@@ -3,6 +3,7 @@
 #include "core/inventory/Inventory.h"
 #include "core/pieces/Item.h"
 #include "engine/scene/Class.h"
+#include "progression/missions/Missions.h"
 
 namespace orvex {
 
@@ -51,6 +52,7 @@ bool ItemTarget::CanPlaceItem(Ref<Item> item) {
     itemIsPickedUp = false;
     UpdateCollider();
     DispatchAction(ActionEventType::ItemUsed, item->GetObject().name);
+    Missions::Report(MissionActionType::Use, item->objectType, item->GetObject().name);
     ComponentInteracted();
     return true;
 }

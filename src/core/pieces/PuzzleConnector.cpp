@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Class.h"
 #include "engine/tween/Tween.h"
+#include "progression/missions/Missions.h"
 
 namespace orvex {
 
@@ -58,6 +59,7 @@ void PuzzleConnector::ShowColors(int from, int to, float share) {
 void PuzzleConnector::PowerOn() {
     SetState(powered, false);
     Sounds::Instance()->PlaySound("minigameTerminalActivate");
+    Missions::Report(MissionActionType::Activate, MissionObjectType::Puzzle, GetObject().name);
 }
 
 void PuzzleConnector::Completed() {

@@ -1,6 +1,7 @@
 #include "core/pieces/Touchable.h"
 
 #include "engine/scene/Class.h"
+#include "progression/missions/Missions.h"
 
 namespace orvex {
 
@@ -13,6 +14,7 @@ void Touchable::Describe(engine::Class<Touchable>& c) {
 
 void Touchable::OnPointerUp() {
     BaseComponent::OnPointerUp();
+    Missions::Report(MissionActionType::Touch, objectType, GetObject().name);
     if (disableOnTouch) Enable(false);
 }
 

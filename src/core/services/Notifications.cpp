@@ -25,7 +25,10 @@ platform::Notifier& Notifier() {
 }
 
 engine::DateTime FireTime(const Notification& row) {
-    return row.id == Notifications::bonusChestId ? Model::GetData(Model::BONUS_CHEST) : HoursFromNow(row.hours);
+    if (row.id == Notifications::bonusChestId) return Model::GetData(Model::BONUS_CHEST);
+    // Due when the day's challenge changes.
+    if (row.id == Notifications::dailyChallengeId) return Model::GetData(Model::CHALLENGE_RESET_TIME);
+    return HoursFromNow(row.hours);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/Class.h"
 #include "engine/tween/Tween.h"
 #include "levels/drag/Draggable.h"
+#include "progression/missions/Missions.h"
 
 namespace orvex {
 
@@ -53,6 +54,7 @@ void AutoComplete::Trigger() {
 
 void AutoComplete::Finish() {
     DispatchAction(ActionEventType::AutoCompleteFinish);
+    Missions::Report(missionActionType, missionObjectType, GetObject().name);
     if (!reverseOnFinish) return;
     if (reverseThreshold) threshold = 1 - threshold;
     targetProgress = 1 - targetProgress;

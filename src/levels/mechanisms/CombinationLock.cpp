@@ -11,6 +11,7 @@
 #include "engine/text/Text.h"
 #include "levels/drag/Rotator.h"
 #include "levels/drag/Snap.h"
+#include "progression/missions/Missions.h"
 
 namespace orvex {
 
@@ -231,6 +232,7 @@ void CombinationLock::Unlock(bool flag) {
         for (const Ref<BaseComponent>& piece : components) piece->Enable(false);
     }
     DispatchAction(ActionEventType::Action, flag);
+    if (flag) Missions::Report(MissionActionType::Solve, objectType, GetObject().name);
 }
 
 }  // namespace orvex

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Class.h"
 #include "engine/tween/Tween.h"
+#include "progression/missions/Missions.h"
 
 namespace orvex {
 
@@ -138,6 +139,7 @@ void PhysicsBehaviourGroup::AddForce(Vector3Argument force, Vector3Argument torq
                          false, false);
     }
     DispatchAction(ActionEventType::Physics);
+    Missions::Report(MissionActionType::Destroy, objectType, GetObject().name);
 }
 
 void PhysicsBehaviourGroup::AddExplosionForce(FloatArgument force, Ref<Object> origin, FloatArgument radius,
@@ -147,6 +149,7 @@ void PhysicsBehaviourGroup::AddExplosionForce(FloatArgument force, Ref<Object> o
         member->AddExplosionForce(force, origin, radius, upwardsModifier, collisionEnableDelay, false);
     }
     DispatchAction(ActionEventType::Physics);
+    Missions::Report(MissionActionType::Destroy, objectType, GetObject().name);
 }
 
 void PhysicsBehaviourGroup::SetKinematic(BoolArgument flag) {

@@ -5,6 +5,7 @@
 #include "engine/physics/rope/Rope.h"
 #include "engine/scene/Class.h"
 #include "engine/tween/Tween.h"
+#include "progression/missions/Missions.h"
 
 namespace orvex {
 
@@ -31,6 +32,7 @@ void RopeBehaviour::PayOut(float metres) {
 
 void RopeBehaviour::TearRope(FloatArgument cutPercent) {
     if (Rope* rope = GetObject().Get<Rope>()) rope->Tear(RoundToInt(cutPercent * (rope->ElementCount() - 1)));
+    Missions::Report(MissionActionType::Cut, objectType, GetObject().name);
 }
 
 }  // namespace orvex

@@ -14,6 +14,7 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/Windows.h"
 #include "ui/widgets/InfoBox.h"
+#include "ui/widgets/MissionInfoBox.h"
 
 namespace orvex {
 
@@ -45,6 +46,7 @@ void UIManager::Describe(Class<UIManager>& c) {
     c.Field("tutorialPointer", &UIManager::tutorialPointer).Required();
     c.Field("challengeTimeUpBox", &UIManager::challengeTimeUpBox).Required();
     c.Field("noInternet", &UIManager::noInternet).Required();
+    c.Field("missionBox", &UIManager::missionBox).Required();
     c.Field("navigationMenu", &UIManager::navigationMenu)
         .Field("topMenu", &UIManager::topMenu)
         .Field("batteryParticles", &UIManager::batteryParticles)
@@ -72,6 +74,7 @@ void UIManager::Init() {
     windows->Init(this);
     dialogue->Init();
     infoBox->Init();
+    missionBox->Init();
     for (const Ref<UIBaseEffect>& notice : {challengeTimeUpBox, noInternet}) {
         notice->Init();
         notice->ResetEffect();

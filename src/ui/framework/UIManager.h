@@ -25,6 +25,8 @@ namespace orvex {
 
 class Dialogue;
 class InfoBox;
+class Mission;
+class MissionInfoBox;
 class Puzzle;
 class Windows;
 
@@ -98,6 +100,9 @@ public:
     void HideNoInternet();
     void UpdateExclamations() { OnExclamationUpdate.Raise(); }
 
+    /// The mission box, over any screen, after a mission's step.
+    void ShowMissionProgress(Mission& mission, bool autoHide);
+
     /// Opens the next promotion of the rotation, if one is due.
     void ShowGamePromo();
     /// The position in `order` that follows `last` in the rotation, which runs backwards; -1 when none can be shown.
@@ -123,6 +128,7 @@ public:
     engine::Ref<Dialogue> dialogue;
     engine::Ref<InfoBox> infoBox;
     engine::Ref<TutorialPointer> tutorialPointer;
+    engine::Ref<MissionInfoBox> missionBox;
 
 protected:
     void Assemble(const engine::Value& source) override;

@@ -12,6 +12,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 #include "ui/widgets/InfoBox.h"
+#include "ui/widgets/MissionInfoBox.h"
 
 namespace orvex {
 
@@ -68,6 +69,10 @@ void UIManager::ShowTimeUp() {
 
 void UIManager::HideTimeUp() {
     challengeTimeUpBox->Hide(false);
+}
+
+void UIManager::ShowMissionProgress(Mission& mission, bool autoHide) {
+    missionBox->Show(mission, autoHide);
 }
 
 void UIManager::ShowNoInternet() {

@@ -10,6 +10,7 @@
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/windows/MoreGamesWindow.h"
+#include "ui/windows/QuestsWindow.h"
 #include "ui/windows/RewardWindow.h"
 
 namespace orvex {
@@ -167,6 +168,11 @@ void Windows::Answer(void (IConfirmationListener::*answer)(int)) {
 
 void Windows::OpenCurrencyShop(CurrencyType /*currency*/) {
     OpenWindow(SHOP, 0, true);
+}
+
+void Windows::OpenQuestsWindow(int tab) {
+    if (auto* quests = Find<QuestsWindow>()) quests->ActivateTab(tab);
+    OpenWindow(WindowType::QUESTS);
 }
 
 void Windows::SetRewardData(const Reward& toShow, bool replaceReward) {

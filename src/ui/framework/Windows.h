@@ -56,6 +56,8 @@ public:
     WindowType OldWindowType() const { return oldWindowType; }
     /// The shop, for a player who is short of that currency. It opens at the same row whatever the currency.
     void OpenCurrencyShop(CurrencyType currency);
+    /// The quests window, at its missions tab (0) or its daily challenges (1).
+    void OpenQuestsWindow(int tab);
     /// What the reward window shows when it is next opened.
     void SetRewardData(const Reward& toShow, bool replaceReward);
     /// Hands the promotion's picture to the windows that show it.

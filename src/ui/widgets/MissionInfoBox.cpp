@@ -1,0 +1,104 @@
+#include "ui/widgets/MissionInfoBox.h"
+
+#include "core/settings/MissionSetting.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Rectangle.h"
+#include "engine/scene/Class.h"
+#include "progression/missions/Missions.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/UIBaseEffect.h"
+#include "ui/framework/Windows.h"
+#include "ui/widgets/MissionItem.h"
+
+namespace orvex {
+
+using namespace engine;
+
+namespace {
+
+/// A row that waits to be claimed stands taller, so it sits lower to keep its top in place.
+constexpr float waitingRowDrop = -30;
+/// An open mission's row is half as wide, and its texts this much of theirs.
+constexpr float openTextShare = 0.65f;
+constexpr float hideAfterClaim = 1;
+constexpr int missionsTab = 0;
+
+void SetWidth(Rectangle& area, float width) {
+    area.SetSize({width, area.Size().y});
+}
+
+}  // namespace
+
+ENGINE_CLASS(MissionInfoBox);
+void MissionInfoBox::Describe(Class<MissionInfoBox>& c) {
+    c.Field("missionItem", &MissionInfoBox::missionItem).Required();
+    c.Field("autoHideDelay", &MissionInfoBox::autoHideDelay);
+    c.Field("button", &MissionInfoBox::button).Required();
+    c.Field("missionRewardContainer", &MissionInfoBox::missionRewardContainer).Required();
+    c.Field("arrow", &MissionInfoBox::arrow).Required();
+    c.Field("missionNameProgress", &MissionInfoBox::missionNameProgress).Required();
+    c.Field("missionDescription", &MissionInfoBox::missionDescription).Required();
+}
+
+void MissionInfoBox::Init() {
+    showEffect = GetObject().Get<UIBaseEffect>();
+    defaultTextWidth = missionNameProgress->Size().x;
+    if (showEffect) showEffect->Init();
+    missionItem->claimButton->Init(nullptr);
+    missionItem->claimButton->GetObject().GetOrAdd<engine::Button>().OnClick.Add(this, &MissionInfoBox::Claimed);
+    button->Init(nullptr);
+    button->GetObject().GetOrAdd<engine::Button>().OnClick.Add(this, &MissionInfoBox::OpenMissions);
+}
+
+void MissionInfoBox::Show(Mission& mission, bool autoHide) {
+    missionItem->Init(mission);
+    missionItem->UpdateTransform({0, mission.CanRedeem() ? waitingRowDrop : 0}, true);
+
+    Activate(true);
+    const float delay = mission.setting->completeDelay;
+    if (showEffect) showEffect->Show(delay);
+    UpdateOpenMissionButton();
+
+    float textWidth = defaultTextWidth;
+    if (!mission.isComplete) {
+        const Vec2 rowSize = missionItem->DefaultSize();
+        missionItem->GetObject().GetOrAdd<Rectangle>().SetSize({rowSize.x / 2, rowSize.y});
+        textWidth = openTextShare * defaultTextWidth;
+    }
+    SetWidth(*missionDescription, textWidth);
+    SetWidth(*missionNameProgress, textWidth);
+    missionRewardContainer->SetActive(mission.isComplete);
+    arrow->SetActive(!mission.isComplete);
+
+    CancelCall("Hide");
+    if (autoHide) CallLater("Hide", delay + autoHideDelay, [this] { Hide(); });
+}
+
+void MissionInfoBox::UpdateOpenMissionButton() {
+    const Mission* mission = missionItem->GetMission();
+    button->Enable(!mission || !mission->isComplete || mission->isClaimed);
+}
+
+void MissionInfoBox::Activate(bool flag) {
+    GetObject().SetActive(flag);
+}
+
+void MissionInfoBox::Claimed() {
+    Mission* mission = missionItem->GetMission();
+    if (!mission || !missionItem->claimButton->CanClick()) return;
+    CancelCall("Hide");
+    CallLater("Hide", hideAfterClaim, [this] { Hide(); });
+    Missions::Instance()->ClaimReward(*mission, true);
+    missionItem->UpdateState();
+    missionItem->UpdateTransform({0, 0}, false);
+    UpdateOpenMissionButton();
+}
+
+void MissionInfoBox::OpenMissions() {
+    if (!button->CanClick()) return;
+    Windows::Instance()->OpenQuestsWindow(missionsTab);
+    CancelCall("Hide");
+    Activate(false);
+}
+
+}  // namespace orvex

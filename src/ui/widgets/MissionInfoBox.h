@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Rectangle;
+}
+
+namespace orvex {
+
+class CustomButton;
+class Mission;
+class MissionItem;
+class UIBaseEffect;
+
+/// The small box that drops in over any screen when a mission takes a step. A mission that has just completed can be
+/// claimed in it; otherwise it leads to the quests window. It hides itself a few seconds later.
+class MissionInfoBox : public engine::Component {
+public:
+    static void Describe(engine::Class<MissionInfoBox>& c);
+
+    /// Once, by the interface.
+    void Init();
+    void Show(Mission& mission, bool autoHide);
+    void Hide() { Activate(false); }
+    void Activate(bool flag);
+    /// The box leads to the quests window unless a claim waits in it.
+    void UpdateOpenMissionButton();
+
+private:
+    void Claimed();
+    void OpenMissions();
+
+    engine::Ref<MissionItem> missionItem;
+    /// Seconds, after the box's own delay.
+    float autoHideDelay = 5;
+    engine::Ref<CustomButton> button;
+    engine::Ref<engine::Object> missionRewardContainer;
+    engine::Ref<engine::Object> arrow;
+    engine::Ref<engine::Rectangle> missionNameProgress;
+    engine::Ref<engine::Rectangle> missionDescription;
+
+    engine::Ref<UIBaseEffect> showEffect;
+    float defaultTextWidth = 0;
+};
+
+}  // namespace orvex

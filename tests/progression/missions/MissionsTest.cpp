@@ -1,0 +1,237 @@
+#include "core/level/Level.h"
+#include "core/services/Notifications.h"
+#include "core/settings/MissionSetting.h"
+#include "engine/canvas/Button.h"
+#include "engine/text/Text.h"
+#include "progression/missions/MissionsFixture.h"
+#include "progression/robot/CustomizableCharacter.h"
+#include "support/LogCapture.h"
+#include "ui/framework/LocalizedText.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
+
+namespace orvex {
+namespace {
+
+using namespace engine;
+using namespace testing;
+using enum MissionActionType;
+using enum MissionObjectType;
+
+int Batteries() {
+    return Model::GetCurrency(CurrencyType::Battery);
+}
+
+class MissionsTest : public MissionsFixture {
+protected:
+    MissionsTest() {
+        AddMission(
+            0, "class: MissionSetting, actionType: Use, objectType: Fire, reward: {rewardType: Battery, amount: 20}");
+        AddMission(1,
+                   "class: MissionSetting, actionType: Collect, objectType: Key, completeActionCount: 3, "
+                   "reward: {rewardType: Battery, amount: 30}");
+        AddMission(2,
+                   "class: MissionSetting, actionType: Collect, objectType: Key, completeActionCount: 2, "
+                   "requiredSkinId: 3");
+        AddMission(3, "class: MissionSetting, actionType: Custom, objectType: Key");
+        AddMission(4, "class: CompleteLevelsMissionSetting, levelType: Snow, completeActionCount: 5");
+        AddMission(5, "class: MissionSetting, actionType: Solve, objectType: Puzzle, completeActionCount: 5");
+        AddMission(6, "class: CompleteArtefactMission, completeActionCount: 2");
+        AddMission(7,
+                   "class: CustomizeCharacterMissionSetting, completeActionCount: 3, character: "
+                   "{headId: 0, upperBodyId: -1, lowerBodyId: -1, primaryColorId: -1, secondaryColorId: -1}");
+        AddMission(25,
+                   "class: MissionSetting, completeActionCount: 2, "
+                   "reward: {rewardType: Skin, skinReward: {type: Preset, id: 5}}");
+    }
+
+    void StartPlaying() {
+        StartInHub();
+        AwaitMissions();
+    }
+    static void Report(MissionActionType action, MissionObjectType object, const std::string& name) {
+        TheMissions().OnLevelMissionAction(action, object, name);
+    }
+    static int Count(int id) { return MissionOf(id).actionCount; }
+};
+
+TEST_F(MissionsTest, TheSettingsLoadInIdOrderAndEachGetsARecordInTheSave) {
+    StartPlaying();
+    std::vector<int> ids;
+    for (const Mission& mission : TheMissions().AllMissions()) ids.push_back(mission.Id());
+    EXPECT_THAT(ids, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 25));
+    EXPECT_THAT(Saved(Model::MISSIONS), SizeIs(9));
+    EXPECT_EQ(SavedRecord(25).actionCount, 0);
+}
+
+TEST_F(MissionsTest, AnObjectCountsOnceInEachLevelForARunWhateverTheReplays) {
+    StartPlaying();
+    GoTo("Level07");
+    Report(Collect, Key, "KeyA");
+    Report(Collect, Key, "KeyA");
+    EXPECT_EQ(Count(1), 1);
+    Report(Collect, Key, "KeyB");
+    EXPECT_EQ(Count(1), 2);
+    EXPECT_EQ(SavedRecord(1).actionCount, 2);
+    // A custom mission never counts what the pieces report, and another object kind counts for nobody.
+    EXPECT_EQ(Count(3), 0);
+    Report(Collect, Fish, "KeyC");
+    EXPECT_EQ(Count(1), 2);
+
+    GoTo("Level10");
+    Report(Collect, Key, "KeyA");
+    EXPECT_TRUE(MissionOf(1).isComplete);
+    EXPECT_EQ(SavedRecord(1).actionCount, 3);
+    // A complete mission takes no more steps.
+    Report(Collect, Key, "KeyD");
+    EXPECT_EQ(Count(1), 3);
+}
+
+TEST_F(MissionsTest, AMissionForAHeadCountsOnlyWhileTheRobotWearsItAndForgetsWhatItMissed) {
+    StartPlaying();
+    GoTo("Level07");
+    Report(Collect, Key, "KeyA");
+    EXPECT_EQ(Count(2), 0);
+    CustomizableCharacter::Instance()->SetCharacterStateBodyPart(BodyPart::Head, 3);
+    Report(Collect, Key, "KeyA");
+    EXPECT_EQ(Count(2), 1);
+}
+
+TEST_F(MissionsTest, EachLevelOfAThemeCountsOnceInARunAndOtherLevelsNotAtAll) {
+    StartPlaying();
+    for (const char* level : {"Level07", "Level07", "Level10"}) {
+        GoTo(level);
+        TheGame().LevelComplete();
+        AwaitUncovered();
+    }
+    EXPECT_EQ(Count(4), 1);
+}
+
+TEST_F(MissionsTest, APuzzleCountsWhenItIsSolvedInALevelButNotInTheArcade) {
+    StartPlaying();
+    GoTo("Level07");
+    for (const Puzzle::PuzzleLoadType loadType : {Puzzle::PuzzleLoadType::Level, Puzzle::PuzzleLoadType::Arcade}) {
+        TheGame().OpenPuzzle({0, 1}, loadType, colors::black, true, .2f, 0);
+        AwaitUncovered();
+        Puzzles::SkipPuzzle();
+        Wait(3);
+    }
+    EXPECT_EQ(Count(5), 1);
+}
+
+TEST_F(MissionsTest, ArtefactsTheRobotAndTheArcadeCountEveryTime) {
+    StartPlaying();
+    TheMissions().OnArtefactComplete(1);
+    TheMissions().OnArtefactComplete(1);
+    EXPECT_TRUE(MissionOf(6).isComplete);
+
+    CustomizableCharacter::OnCharacterSaved.Raise(true);
+    CustomizableCharacter::OnCharacterSaved.Raise(false);
+    CustomizableCharacter::OnCharacterSaved.Raise(true);
+    EXPECT_EQ(Count(7), 2);
+    CustomizableCharacter::Instance()->SetCharacterStateBodyPart(BodyPart::Head, 2);
+    CustomizableCharacter::OnCharacterSaved.Raise(true);
+    EXPECT_EQ(Count(7), 2);
+
+    TheMissions().ProgressMinigameMission();
+    EXPECT_EQ(SavedRecord(25).actionCount, 1);
+    TheMissions().ProgressMinigameMission();
+    EXPECT_TRUE(MissionOf(25).CanRedeem());
+}
+
+TEST_F(MissionsTest, AStepShowsTheBoxWithTheProgressAndHidesItLater) {
+    StartPlaying();
+    GoTo("Level07");
+    Report(Collect, Key, "KeyA");
+    const Object& box = Find("MissionBox");
+    // It drops in after the mission's delay.
+    Wait(MissionOf(1).setting->completeDelay + .1f);
+    EXPECT_TRUE(box.IsActive());
+    EXPECT_EQ(Find("MissionBox/Row/Title").Get<LocalizedText>()->TextComponent()->text,
+              "Key Keeper - <uppercase>1/3</uppercase>");
+    EXPECT_TRUE(Find("MissionBox/Arrow").IsActive());
+    EXPECT_FALSE(Find("MissionBox/Row/Prize").IsActive());
+    Wait(4.8f);
+    EXPECT_TRUE(box.IsActive());
+    Wait(.2f);
+    EXPECT_FALSE(box.IsActive());
+}
+
+TEST_F(MissionsTest, ClaimingPaysOnceWritesTheSaveAndTheReminderWaitsOnlyForUnclaimedOnes) {
+    StartPlaying();
+    GoTo("Level07");
+    for (const char* key : {"KeyA", "KeyB", "KeyC"}) Report(Collect, Key, key);
+    EXPECT_TRUE(TheMissions().HasUnclaimedMissions());
+    EXPECT_FALSE(Reminder(Notifications::claimMissionId).IsNull());
+
+    const int before = Batteries();
+    TheMissions().ClaimReward(MissionOf(1), false);
+    TheMissions().ClaimReward(MissionOf(1), false);
+    EXPECT_EQ(Batteries(), before + 30);
+    EXPECT_TRUE(SavedRecord(1).claimed);
+    EXPECT_EQ(SavedBalance(CurrencyType::Battery), before + 30);
+    EXPECT_FALSE(TheMissions().HasUnclaimedMissions());
+    EXPECT_TRUE(Reminder(Notifications::claimMissionId).IsNull());
+}
+
+TEST_F(MissionsTest, SkinQueriesGoByPresetWhateverTheRewardsType) {
+    StartPlaying();
+    EXPECT_EQ(TheMissions().GetSkinMission({BodyPart::Preset, 5}), &MissionOf(25));
+    // A battery reward keeps the default skin part, preset 0.
+    EXPECT_EQ(TheMissions().GetSkinMission({BodyPart::Preset, 0}), &MissionOf(0));
+    EXPECT_EQ(TheMissions().GetMissionSkin({BodyPart::Preset, 3}), &MissionOf(2));
+    EXPECT_EQ(TheMissions().GetMissionSkin({BodyPart::Preset, 4}), nullptr);
+}
+
+/// A new player, in the game's tutorial.
+class TutorialMissionTest : public MissionsTest {
+protected:
+    void LightTheKiln() {
+        Start();
+        GoTo("Level60");
+        AwaitMissions();
+        Report(Use, Fire, "Match");
+    }
+};
+
+TEST_F(TutorialMissionTest, TheFirstMissionHoldsTheGameStillAndPaysItselfFiveSecondsLater) {
+    LightTheKiln();
+    const int before = Batteries();
+    EXPECT_TRUE(UIManager::Instance()->Locked());
+    EXPECT_TRUE(TheGame().level->IsLocked());
+    EXPECT_TRUE(Find("MissionBox/Row/Claim").IsActive());
+    Wait(4.8f);
+    EXPECT_FALSE(MissionOf(0).isClaimed);
+    Wait(.4f);
+    EXPECT_TRUE(SavedRecord(0).claimed);
+    EXPECT_EQ(Batteries(), before + 20);
+    EXPECT_FALSE(UIManager::Instance()->Locked());
+    EXPECT_NE(Windows::Instance()->CurrentWindowType(), WindowType::REWARD);
+}
+
+TEST_F(TutorialMissionTest, ClaimingItInTheBoxUnlocksAtOnceAndPaysOnlyThen) {
+    LightTheKiln();
+    const int before = Batteries();
+    Wait(MissionOf(0).setting->completeDelay + .5f);
+    Find("MissionBox/Row/Claim").Get<Button>()->OnClick.Raise();
+    EXPECT_FALSE(UIManager::Instance()->Locked());
+    EXPECT_EQ(Batteries(), before + 20);
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::REWARD);
+    Wait(6);
+    EXPECT_EQ(Batteries(), before + 20);
+    EXPECT_FALSE(Find("MissionBox").IsActive());
+}
+
+TEST_F(TutorialMissionTest, OneLeftUnclaimedInTheLastRunIsPaidQuietlyAtStartOutsideAnyRoom) {
+    Given(Model::MISSIONS, {{.id = 0, .actionCount = 1, .claimed = false}});
+    const support::LogCapture log;
+    Start();
+    AwaitMissions();
+    EXPECT_TRUE(MissionOf(0).isClaimed);
+    EXPECT_TRUE(SavedRecord(0).claimed);
+    EXPECT_EQ(SavedBalance(CurrencyType::Battery), 30);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace orvex
