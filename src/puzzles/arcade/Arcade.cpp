@@ -13,6 +13,7 @@
 #include "engine/assets/Value.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Class.h"
+#include "progression/missions/Missions.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 
@@ -150,6 +151,11 @@ void Arcade::OnPuzzleEvent(Puzzles::PuzzleEvent event, Puzzle& puzzle) {
     if (!record || record->lastCompletedDifficulty >= loadedPuzzleOrder) return;
     record->lastCompletedDifficulty = loadedPuzzleOrder;
     Persistence::Save();
+    const auto game = GetPuzzleSettingById(loadedPuzzle.puzzleId);
+    if (const Ref<Missions> missions = Missions::Instance();
+        missions && game && loadedPuzzleOrder + 1 == std::ssize(game->difficulties)) {
+        missions->ProgressMinigameMission();
+    }
     if (IsLastOfPack(loadedPuzzleOrder)) {
         showRewardWindow = true;
         rewardToOpen.amount = GetPackReward(PackOf(loadedPuzzleOrder));

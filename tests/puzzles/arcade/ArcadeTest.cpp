@@ -1,4 +1,5 @@
 #include "core/flow/StoryTest.h"
+#include "progression/missions/Missions.h"
 #include "puzzles/arcade/Arcade.h"
 #include "support/LogCapture.h"
 #include "ui/framework/UIManager.h"
@@ -32,11 +33,16 @@ protected:
                   "  Games: {use: Interface/Screen, under: Screens, with: {screen: ARCADE}}");
     }
 
-    /// The shipped catalogue cut down to its first game, so that records and rewards are ball sort's alone.
+    /// The shipped catalogue cut down to its first game, so that records and rewards are ball sort's alone: the list's
+    /// further entries, its comments and blank lines go, up to the next object.
     static std::string OnlyBallSort(std::string main) {
         const std::string first = "- Settings/Puzzles/BallSort\n";
         const std::size_t from = main.find(first) + first.size();
-        main.erase(from, main.find("\n  Sounds:", from) + 1 - from);
+        std::size_t to = from;
+        while (to < main.size() && (main[to] == '\n' || main.compare(to, 8, std::string(8, ' ')) == 0)) {
+            to = std::min(main.find('\n', to), main.size() - 1) + 1;
+        }
+        main.erase(from, to - from);
         return main;
     }
 
@@ -136,6 +142,22 @@ TEST_F(ArcadeTest, TheLastPackPaysTheBaseAndAShareForEachPackBeforeIt) {
     // Its last pack is redeemed: there is nothing left to spend a token on.
     EXPECT_FALSE(TheArcade().HasUnredeemedPack());
     EXPECT_FALSE(TheArcade().CanUseTokens());
+}
+
+TEST_F(ArcadeTest, OnlyTheFirstCompletionOfAGamesLastBoardCountsForTheArcadeMission) {
+    const auto arcadeMissionSteps = [this] {
+        const std::vector<MissionData> missions = Saved(Model::MISSIONS);
+        const auto found = std::ranges::find(missions, Missions::masterMindMissionId, &MissionData::id);
+        return found == missions.end() ? 0 : found->actionCount;
+    };
+    Given(Model::ARCADE, {{0, 7, 1}});
+    StartInHub();
+    Solve(8);
+    EXPECT_EQ(arcadeMissionSteps(), 0);
+    Solve(9);
+    EXPECT_EQ(arcadeMissionSteps(), 1);
+    Solve(9);
+    EXPECT_EQ(arcadeMissionSteps(), 1);
 }
 
 TEST_F(ArcadeTest, UnusableTokensArePaidAsTheirBatteryReplacement) {
