@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleEffect.h"
 #include "puzzles/ballsort/BallSortPuzzle.h"
 #include "support/Near.h"
+#include "ui/framework/Menu.h"
 #include "ui/framework/UIManager.h"
 
 namespace orvex {
@@ -144,6 +145,10 @@ TEST_F(BallSortPuzzleTest, SkipSortsLowestColoursFirstIntoTheAuthoredTubesAndCom
     EXPECT_EQ(puzzle->Board().tubes, (Tubes{{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 2, 2}, {}, {}}));
     ExpectRobotsInPlace();
     EXPECT_TRUE(std::ranges::all_of(puzzle->spawnedContainers, [](const auto& tube) { return tube->isComplete; }));
+    // The puzzle's buttons stop at the win, while the end plays out.
+    const UIManager& ui = *UIManager::Instance();
+    EXPECT_EQ(ui.CurrentMenuType(), UIMenuType::PUZZLE);
+    EXPECT_FALSE(ui.CurrentMenu()->ButtonsEnabled());
     // Taps after the win do nothing, while the robots sink into their tubes.
     Tap(0);
     EXPECT_FALSE(puzzle->PoppedRobot());
