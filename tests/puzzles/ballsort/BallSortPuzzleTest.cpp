@@ -1,6 +1,10 @@
+#include "core/MaterialStyle.h"
 #include "core/flow/StoryTest.h"
+#include "core/services/Sounds.h"
+#include "engine/particles/ParticleEffect.h"
 #include "puzzles/ballsort/BallSortPuzzle.h"
 #include "support/Near.h"
+#include "ui/framework/Menu.h"
 #include "ui/framework/UIManager.h"
 
 namespace orvex {
@@ -22,6 +26,7 @@ puzzleName: BallSort
 difficulties:
   - {class: BallSortDifficultySetting, difficultyId: 0, freeContainers: 1, containers: [[0, 0, 1, 1], [1, 1, 0, 0]]}
   - {class: BallSortDifficultySetting, difficultyId: 1, freeContainers: 2, containers: [[0, 1, 0, 1], [2, 2, 1, 0], [1, 2, 0, 2]]}
+  - {class: BallSortDifficultySetting, difficultyId: 2, freeContainers: 1, containers: [[0, 1, 1, 1], [1, 0, 0, 0]]}
 )");
         Puzzles::OnPuzzleEvent.Add(&listener, [this](Puzzles::PuzzleEvent event, Puzzle&) { heard.push_back(event); });
     }
@@ -140,6 +145,10 @@ TEST_F(BallSortPuzzleTest, SkipSortsLowestColoursFirstIntoTheAuthoredTubesAndCom
     EXPECT_EQ(puzzle->Board().tubes, (Tubes{{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 2, 2}, {}, {}}));
     ExpectRobotsInPlace();
     EXPECT_TRUE(std::ranges::all_of(puzzle->spawnedContainers, [](const auto& tube) { return tube->isComplete; }));
+    // The puzzle's buttons stop at the win, while the end plays out.
+    const UIManager& ui = *UIManager::Instance();
+    EXPECT_EQ(ui.CurrentMenuType(), UIMenuType::PUZZLE);
+    EXPECT_FALSE(ui.CurrentMenu()->ButtonsEnabled());
     // Taps after the win do nothing, while the robots sink into their tubes.
     Tap(0);
     EXPECT_FALSE(puzzle->PoppedRobot());
@@ -147,6 +156,46 @@ TEST_F(BallSortPuzzleTest, SkipSortsLowestColoursFirstIntoTheAuthoredTubesAndCom
     Wait(puzzle->completeDelay);
     EXPECT_THAT(heard,
                 ElementsAre(Puzzles::PuzzleEvent::Create, Puzzles::PuzzleEvent::Skip, Puzzles::PuzzleEvent::Complete));
+}
+
+TEST_F(BallSortPuzzleTest, ATubeFullOfOneColourSoundsWhenItsLastRobotIsSentAndLightsUpWhenItLandsUntilOneLeaves) {
+    Open(2);
+    // The tubes are shuffled: one has a robot of colour 0 on three of colour 1, the other the other way round.
+    const int nearlyFull = puzzle->Board().tubes[0].back() == 0 ? 0 : 1;
+    const int other = 1 - nearlyFull;
+    const int freeTube = 2;
+    const BallSortContainer& tube = *puzzle->spawnedContainers[nearlyFull];
+    const auto lit = [&] {
+        return std::ranges::all_of(tube.robots, [](const engine::Ref<BallSortRobot>& robot) {
+            return robot->iris->GetColor(MaterialStyle::colorId) == robot->irisOnColor;
+        });
+    };
+    const Sounds& sounds = *Sounds::Instance();
+    Tap(nearlyFull);
+    Tap(freeTube);
+    Tap(other);
+    EXPECT_FALSE(sounds.IsPlaying("SFX-MinigameBallsSuccess"));
+    EXPECT_FALSE(lit());
+
+    puzzle->ContainerClicked(*puzzle->spawnedContainers[nearlyFull]);
+    EXPECT_TRUE(tube.isComplete);
+    EXPECT_TRUE(sounds.IsPlaying("SFX-MinigameBallsSuccess"));
+    EXPECT_FALSE(lit());
+    EXPECT_FALSE(tube.matchParticle->IsEmitting());
+    // Over to the hover above the tube, then the drop.
+    Wait(.1f);
+    EXPECT_FALSE(lit());
+    Wait(.2f + tube.popTime);
+    EXPECT_TRUE(lit());
+    EXPECT_TRUE(tube.matchParticle->IsEmitting());
+    EXPECT_FALSE(puzzle->Completed());
+
+    const engine::Ref<BallSortRobot> top = tube.robots.back();
+    Tap(nearlyFull);
+    EXPECT_FALSE(tube.isComplete);
+    EXPECT_FALSE(lit());
+    EXPECT_NE(top->iris->GetColor(MaterialStyle::colorId), top->irisOnColor);
+    EXPECT_FALSE(tube.matchParticle->IsEmitting());
 }
 
 TEST_F(BallSortPuzzleTest, TheTutorialsHandNeverShowsTheTubeThatTheRobotCameFrom) {
