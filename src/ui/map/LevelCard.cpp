@@ -39,6 +39,7 @@ void LevelCard::Describe(Class<LevelCard>& c) {
         .Required()
         .Field("selectedScale", &LevelCard::selectedScale)
         .Field("thumbnail", &LevelCard::thumbnail)
+        .Field("chapterPicture", &LevelCard::chapterPicture)
         .Field("circle", &LevelCard::circle)
         .Required()
         .Field("lockIcon", &LevelCard::lockIcon)
@@ -72,6 +73,10 @@ void LevelCard::SetThumbnail(TexturePtr texture) {
 
 void LevelCard::SetNumber(int number) {
     if (numberText) numberText->SetText(fmt::format("{}", number));
+}
+
+void LevelCard::SetChapterPicture(Asset<Sprite> sprite) {
+    if (chapterPicture) chapterPicture->sprite = std::move(sprite);
 }
 
 Rectangle& LevelCard::Rect() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/settings/SceneSetting.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/render/Texture.h"
 #include "ui/framework/CustomButton.h"
 
@@ -28,6 +29,8 @@ public:
     void SetThumbnail(engine::TexturePtr texture);
     /// Its number on the map, from 1 in each chapter.
     void SetNumber(int number);
+    /// The chapter's island, which shows wherever the level has no picture of its own.
+    void SetChapterPicture(engine::Asset<engine::Sprite> sprite);
 
     void UpdateState(bool unlocked, bool redeemed, bool fragmentCollected, int starCount);
     /// Grows towards its picked size over 0.2 s for a full change. Nothing when it is so already.
@@ -59,6 +62,7 @@ private:
     engine::Ref<engine::Image> selectOutline;
     float selectedScale = 2.05f;
     engine::Ref<engine::Picture> thumbnail;
+    engine::Ref<engine::Image> chapterPicture;
     engine::Ref<engine::Object> circle;
     engine::Ref<engine::Image> lockIcon;
     engine::Ref<engine::Image> lockedCircle;

@@ -127,7 +127,6 @@ void LevelSelect::SpawnLevelCards() {
     mapCards.chapterCount = pages;
     std::erase_if(mapCards.cards, [pages](const MapCards::Card& card) { return card.chapter >= pages; });
     std::erase_if(mapCards.regular, [this](int index) { return index >= std::ssize(mapCards.cards); });
-    mapGroup->SetWidth((chapterSpacing + cellSize.x) * static_cast<float>(pages));
     rebuildMapRect = true;
 }
 
@@ -142,8 +141,11 @@ void LevelSelect::SpawnButton(const Asset<LevelSceneSetting>& setting, int chapt
     card.Init(this);
     card.SetData(setting, chapter, MapCards::BearsFragment(setting->id));
     const bool isAlternative = setting->levelType == LevelType::Alternative;
-    const int onPage = static_cast<int>(chapters[chapter]->Cards().size());
-    card.SetNumber(onPage + 1);
+    const auto& onPage = chapters[chapter]->Cards();
+    card.SetNumber(1 + static_cast<int>(std::ranges::count_if(onPage, [](const Ref<LevelCard>& other) {
+                       return other->setting->levelType != LevelType::Alternative;
+                   })));
+    if (chapter < std::ssize(chapterTextures)) card.SetChapterPicture(chapterTextures[chapter]);
     object.GetOrAdd<Button>().OnClick.Add(this, [this, ref = Ref<LevelCard>(&card)] { LevelClicked(*ref); });
     buttons.emplace_back(&object.GetOrAdd<Button>());
     levelCards.emplace_back(&card);
@@ -272,7 +274,8 @@ void LevelSelect::ShowChapter(int chapter, bool instant) {
     UpdateChapterNumber();
 
     CancelTweens(mapGroup->GetObject());
-    const float step = (cellSize.x + mapLayout->spacing.x) * mapGroup->GetObject().LocalScale().x;
+    const float step =
+        (mapLayout->cellSize.value_or(cellSize).x + mapLayout->spacing.x) * mapGroup->GetObject().LocalScale().x;
     mapTargetRect->SetAnchoredPosition({-static_cast<float>(chapter) * step, mapTargetRect->AnchoredPosition().y});
     const Vec3 target = mapTargetRect->GetObject().LocalPosition();
     if (instant) {
@@ -380,7 +383,11 @@ void LevelSelect::OnResolutionChanged() {
         mapLayout->spacing.x = chapterSpacing;
         mapLayout->padding.left = static_cast<float>(static_cast<int>(chapterSpacing));
     }
+    const float pageWidth = mapLayout->cellSize->x + mapLayout->spacing.x;
+    mapGroup->SetWidth(pageWidth * static_cast<float>(mapCards.ChapterCount()));
     rebuildMapRect = true;
+    // The page in sight stays in sight.
+    if (currentChapter >= 0) ShowChapter(currentChapter, true);
 }
 
 void LevelSelect::OnStorySettingsUpdated() {
