@@ -6,6 +6,8 @@
 #include "driver/Script.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Names.h"
+#include "platform/Device.h"
+#include "platform/Services.h"
 #include "support/Folders.h"
 #include "ui/framework/UIManager.h"
 
@@ -36,7 +38,8 @@ void Given(Session&, Words& words) {
     const std::string key = words.Take();
     std::string text;
     while (!words.IsEmpty()) text += words.Take() + " ";
-    Model::Init("English", LocalNow());
+    // As the game starts a new player, in the device's language.
+    Model::Init(platform::Current().device->SystemLanguage(), LocalNow());
     SaveValue* value = Model::Find(key);
     if (!value) throw Failure(fmt::format("the save has no key '{}'", key));
     std::vector<int> numbers;

@@ -35,8 +35,6 @@ using namespace engine;
 namespace {
 
 constexpr float tutorialBubbleDelay = 0.5f;
-/// A tablet shows the map smaller, so its pages are laid out wider by as much.
-constexpr float tabletMapScale = 0.8f;
 constexpr float alternativeNameY = 25;
 constexpr Color alternativeBoxColor{1, 0.92156863f, 0.015686275f, 1};
 
@@ -182,6 +180,8 @@ Ref<LevelCard> LevelSelect::CardAt(int index) const {
 void LevelSelect::Open(float delay) {
     if (bonusChestEffect) bonusChestEffect->Enable(true);
     Menu::Open(delay);
+    // The map's scale for the shape of the screen is only known once it is shown.
+    OnResolutionChanged();
     ResetAutoPlay();
     for (const Ref<ParticleEffect>& effect : {unlockElectricityRegular, unlockElectricityAlternative}) {
         if (effect) effect->GetObject().SetActive(false);
@@ -374,10 +374,14 @@ void LevelSelect::LevelClicked(LevelCard& card) {
 void LevelSelect::OnResolutionChanged() {
     const float canvasScale = UIManager::Instance()->canvas->GetObject().LocalScale().x;
     if (ResolutionManager::ScreenRatio() == ResolutionManager::RatioType::Tablet) {
-        const float width = ResolutionManager::CurrentResolution().x / canvasScale / tabletMapScale;
+        // A tablet shows the map at another scale, so that a page is as wide as the screen.
+        const Rectangle* map = mapGroup->Parent();
+        const float mapScale = map ? map->GetObject().LocalScale().x : 1.f;
+        const float width = ResolutionManager::CurrentResolution().x / canvasScale / mapScale;
         mapLayout->cellSize = Vec2(width, cellSize.y);
-        mapLayout->spacing.x = chapterSpacing / tabletMapScale;
-        mapLayout->padding.left = 0;
+        mapLayout->spacing.x = chapterSpacing / mapScale;
+        // Scaled about its middle, the map reaches past the screen's edges; the page lies between them.
+        mapLayout->padding.left = map ? std::max((map->Size().x - width) / 2, 0.f) : 0.f;
     } else {
         mapLayout->cellSize = cellSize;
         mapLayout->spacing.x = chapterSpacing;
