@@ -134,7 +134,8 @@ void LevelSelect::SpawnButton(const Asset<LevelSceneSetting>& setting, int chapt
         return log::Error("The chapter map has no card for levels of the type {}", EnumName(setting->levelType));
     }
     Object& object = levelButtonTemplates[type]->Instantiate(&chapters[chapter]->GetObject());
-    object.name = OrvexUtils::GetGameSceneName(setting->id, false);
+    // Apart from the level scene of the same id.
+    object.name = fmt::format("LevelCard{}", setting->id);
     LevelCard& card = object.GetOrAdd<LevelCard>();
     card.Init(this);
     card.SetData(setting, chapter, MapCards::BearsFragment(setting->id));

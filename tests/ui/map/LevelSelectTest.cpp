@@ -120,6 +120,21 @@ TEST_F(LevelSelectTest, AfterALevelTheMapCountsDownToTheNextOneUnlessThePlayerTa
     EXPECT_THAT(OnStage(), testing::IsEmpty());
 }
 
+TEST_F(LevelSelectTest, NextAfterAStoryLevelOpensTheMapOnTheLevelAfterItAndCountsDownToIt) {
+    StartInHub();
+    GoTo("Level60");
+    TheGame().LevelComplete();
+    AwaitUncovered();
+    TheGame().NextLevel();
+    AwaitUncovered();
+    Wait(0.5f);
+    EXPECT_EQ(UIManager::Instance()->CurrentMenuType(), UIMenuType::LEVEL_SELECT);
+    EXPECT_THAT(Saved(Model::UNLOCKED_LEVELS), ElementsAre(60, 56));
+    EXPECT_TRUE(Find("Face/Countdown").IsActive());
+    Wait(2);
+    EXPECT_EQ(Selected(), 56);
+}
+
 TEST_F(LevelSelectTest, TheRewardWindowOpensOnTheVisitThatFollowsThePaymentAndNeverAgain) {
     StartInHub();
     Map().SetOpenReward(true);
