@@ -123,6 +123,12 @@ void LevelSelect::SpawnLevelCards() {
         chapters[c]->Init();
     }
     mapCards.chapterCount = pages;
+    // A story of one chapter has no other page to turn to.
+    for (const std::string_view arrow : {nextChapterButton, previousChapterButton}) {
+        for (const Ref<Button>& button : buttons) {
+            if (button && button->GetObject().name == arrow) button->GetObject().SetActive(pages > 1);
+        }
+    }
     std::erase_if(mapCards.cards, [pages](const MapCards::Card& card) { return card.chapter >= pages; });
     std::erase_if(mapCards.regular, [this](int index) { return index >= std::ssize(mapCards.cards); });
     rebuildMapRect = true;

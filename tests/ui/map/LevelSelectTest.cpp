@@ -73,6 +73,12 @@ TEST_F(LevelSelectTest, ThePagesLieSideBySideAndTurnRoundFromTheLastToTheFirst) 
     EXPECT_EQ(Selected(), 18);
     EXPECT_FALSE(Map().SelectedLevel()->isUnlocked);
     EXPECT_FALSE(Find("Content/Play").Get<CustomButton>()->IsEnabled());
+
+    // The game's tutorial keeps the player on the page that it is about.
+    TheGame().inGameTutorial = true;
+    Press("NextChapter");
+    Press("PreviousChapter");
+    EXPECT_EQ(Map().CurrentChapter(), 1);
 }
 
 TEST_F(LevelSelectTest, AfterACompletionTheNextLevelAndTheAlternativeOneOpenAndTheNextIsPicked) {
