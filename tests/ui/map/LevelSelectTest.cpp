@@ -178,6 +178,40 @@ TEST_F(LevelSelectTest, TheBossWaitsForItsArtefactAndTheSelectionOfTheBossFindsI
     EXPECT_EQ(Map().Cards().cards[Map().Cards().BossCard(6)].id, 58);
 }
 
+TEST_F(LevelSelectTest, AnAlternativeLevelIsPaidForOnceAndOnlyWithEnoughBatteries) {
+    Write("Scenes/Level102.yaml", "{Level: {id: 102}, objects: {Rig: {use: Rooms/Rig}}}");
+    Given(Model::GAME_TUTORIAL_STEP, Game::stepDone);
+    Model::SetData(Model::UNLOCKED_LEVELS, {60, 56, 10, 102}, true);
+    Start();
+    AwaitUncovered();
+    OpenMap();
+    Card(102).GetObject().Get<Button>()->OnClick.Raise();
+    const int price = RemoteConfig::Instance()->GetLevelCost(0);
+    ASSERT_GT(price, Model::GetCurrency(CurrencyType::Battery));
+    EXPECT_FALSE(Map().PlayAlternative());
+    EXPECT_THAT(Saved(Model::REDEEMED_LEVELS), testing::IsEmpty());
+
+    Model::AddCurrency(CurrencyType::Battery, price, true);
+    EXPECT_TRUE(Map().PlayAlternative());
+    EXPECT_THAT(Saved(Model::REDEEMED_LEVELS), ElementsAre(102));
+    EXPECT_EQ(SavedBalance(CurrencyType::Battery), 10);
+    AwaitUncovered();
+    EXPECT_THAT(OnStage(), ElementsAre("Level102"));
+}
+
+TEST_F(LevelSelectTest, DuringTheTutorialPlayPulsesOnTheLevelThatItsStepIsAbout) {
+    Given(Model::GAME_TUTORIAL_STEP, Game::stepFirstPlay);
+    Model::SetData(Model::UNLOCKED_LEVELS, {60, 56}, true);
+    Start();
+    AwaitUncovered();
+    OpenMap();
+    const CustomButton& play = *Find("Content/Play").Get<CustomButton>();
+    EXPECT_EQ(Selected(), 56);
+    EXPECT_TRUE(play.IsFocused());
+    Card(60).GetObject().Get<Button>()->OnClick.Raise();
+    EXPECT_FALSE(play.IsFocused());
+}
+
 TEST_F(LevelSelectTest, APageWithTooFewPlacesIsReportedAndLeftAsItIs) {
     // The first page has places for six cards; this chapter has seven.
     Write("Settings/Story.yaml", R"(
