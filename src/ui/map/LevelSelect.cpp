@@ -11,6 +11,7 @@
 #include "core/settings/RemoteConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/Value.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
@@ -81,6 +82,14 @@ void LevelSelect::Describe(Class<LevelSelect>& c) {
         .Required()
         .Field("playMaskCover", &LevelSelect::playMaskCover)
         .Required();
+}
+
+void LevelSelect::Assemble(const Value& source) {
+    Menu::Assemble(source);
+    constexpr std::size_t cardKinds = static_cast<std::size_t>(LevelType::Boss) + 1;
+    if (levelButtonTemplates.size() != cardKinds || std::ranges::count(levelButtonTemplates, nullptr) > 0) {
+        source.Fail("levelButtonTemplates needs a card for regular, alternative and boss levels, in that order");
+    }
 }
 
 void LevelSelect::Init(IUIParent* newParent) {

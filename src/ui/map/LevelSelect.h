@@ -70,6 +70,7 @@ public:
     engine::Ref<LevelCard> CardAt(int index) const;
 
 protected:
+    void Assemble(const engine::Value& source) override;
     void Shown() override;
     void HandleButton(std::string_view buttonName) override;
 
