@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "StoryTest.h"
 #include "core/flow/GameProgress.h"
 #include "core/save/SaveRecords.h"
 #include "core/settings/SceneSetting.h"
@@ -27,7 +28,7 @@ SceneSettings Story() {
     return story;
 }
 
-Asset<PuzzleSceneSetting> Game(int id, int boards) {
+Asset<PuzzleSceneSetting> PuzzleGame(int id, int boards) {
     auto game = std::make_shared<PuzzleSceneSetting>();
     game->id = id;
     game->difficulties.resize(boards);
@@ -46,7 +47,7 @@ TEST(GameProgressTest, TheStoryCountsEveryCompletedStoryLevelOnceAndNoChallenge)
 }
 
 TEST(GameProgressTest, TheArcadeCountsCompletedBoardsAndNoMoreThanAGameHas) {
-    const std::vector games{Game(0, 4), Game(1, 6)};
+    const std::vector games{PuzzleGame(0, 4), PuzzleGame(1, 6)};
     EXPECT_EQ(GameProgress::ArcadeShare({}, games), 0);
     const std::vector<ArcadeGameData> fresh{{0, -1, 0}, {1, -1, 0}};
     EXPECT_EQ(GameProgress::ArcadeShare(fresh, games), 0);
@@ -65,6 +66,23 @@ TEST(GameProgressTest, MissionsAreAShareOfThoseLoadedAndNoneOfNoneIsNothingDone)
     EXPECT_FLOAT_EQ(GameProgress::MissionsShare(some), 0.5f);
     const bool all[] = {true, true};
     EXPECT_EQ(GameProgress::MissionsShare(all), 1);
+}
+
+class GameProgressInGameTest : public StoryTest {};
+
+TEST_F(GameProgressInGameTest, TheGameWorksItOutFromTheSaveAndItsCatalogues) {
+    StartInHub();
+    EXPECT_EQ(GameProgress::GetStoryProgress(), 0);
+    EXPECT_EQ(GameProgress::GetTotalProgress(), 0);
+    for (const int id : {60, 102, 200}) {
+        GoTo(OrvexUtils::GetGameSceneName(id, false));
+        TheGame().LevelComplete();
+        AwaitUncovered();
+    }
+    // Two of the story's seven levels; the challenge doesn't count.
+    EXPECT_FLOAT_EQ(GameProgress::GetStoryProgress(), 2.f / 7);
+    EXPECT_FLOAT_EQ(GameProgress::GetTotalProgress(), (2.f / 7 + GameProgress::GetArcadeProgress()) / 3);
+    EXPECT_FALSE(GameProgress::IsFullyProgressed());
 }
 
 }  // namespace
