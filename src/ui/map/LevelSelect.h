@@ -104,7 +104,8 @@ private:
     void ShowPostLevelPromo();
     void UpdatePlayMaskCover(float alpha);
     void DoLevelTransitionEffect(engine::ParticleEffect& particle, LevelCard* start, LevelCard* end, float delay);
-    engine::Vec3 StripPosition(const LevelCard& card) const;
+    /// Where the card is going, in the space of what flies to it.
+    engine::Vec3 StripPosition(const LevelCard& card, const engine::Object& flier) const;
     void Play();
     void LoadLevel();
 

@@ -143,10 +143,12 @@ void LevelSelect::ShowPostLevelPromo() {
     UIManager::Instance()->ShowGamePromo();
 }
 
-Vec3 LevelSelect::StripPosition(const LevelCard& card) const {
+Vec3 LevelSelect::StripPosition(const LevelCard& card, const Object& flier) const {
     const ChapterUI& page = *chapters[card.chapter];
-    const Object& parent = page.GetObject();
-    return mapGroup->GetObject().ToLocal(parent.ToWorld(page.GetLevelPosition(card)));
+    const Vec3 world = page.GetObject().ToWorld(page.GetLevelPosition(card));
+    // The effects fly above the strip rather than in it, where the strip's layout would place them as pages.
+    const Object* space = flier.Parent();
+    return space ? space->ToLocal(world) : world;
 }
 
 void LevelSelect::DoLevelTransitionEffect(ParticleEffect& particle, LevelCard* start, LevelCard* end, float delay) {
@@ -155,9 +157,9 @@ void LevelSelect::DoLevelTransitionEffect(ParticleEffect& particle, LevelCard* s
     if (start->setting->levelType == LevelType::Alternative) {
         from = CardAt(mapCards.cards[mapCards.IndexOf(start->setting->id)].partner).Get();
     }
-    const Vec3 a = from ? StripPosition(*from) : Vec3(0);
-    const Vec3 b = StripPosition(*end);
     Object& flier = particle.GetObject();
+    const Vec3 a = from ? StripPosition(*from, flier) : Vec3(0);
+    const Vec3 b = StripPosition(*end, flier);
     flier.SetLocalPosition(a);
     const Ref<LevelCard> target(end);
     const Ref<ParticleEffect> burst = static_cast<int>(end->setting->levelType) < std::ssize(unlockEffects)
