@@ -9,6 +9,7 @@
 #include "core/services/Notifications.h"
 #include "core/settings/RemoteConfig.h"
 #include "ui/framework/UIManager.h"
+#include "ui/map/LevelSelect.h"
 
 namespace orvex {
 
@@ -20,6 +21,11 @@ namespace {
 /// The step that each of the story's first levels completes. The craft table has the one between.
 constexpr std::array tutorialSteps{Game::stepLevelTutorial, Game::stepFirstPlay, Game::stepContinuePlay};
 constexpr int batteriesForStar = 3;
+
+Ref<LevelSelect> ChapterMap() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    return ui ? ui->GetMenu(UIMenuType::LEVEL_SELECT).As<LevelSelect>() : nullptr;
+}
 
 }  // namespace
 
@@ -50,6 +56,7 @@ void Game::RecordProgress(const LevelSceneSetting& settings) {
         // Paying in batteries writes the file, which must not show the one without the other.
         paid.push_back(settings.id);
         ClaimReward(settings.reward, true, false, false);
+        if (const Ref<LevelSelect> map = ChapterMap()) map->SetOpenReward(true);
     } else if (const int order = GetRegularLevelOrder(settings.id);
                order > Model::GetData(Model::LAST_LEVEL_ORDER_COMPLETE)) {
         Model::SetData(Model::LAST_LEVEL_ORDER_COMPLETE, order, false);
@@ -107,7 +114,12 @@ void Game::LeaveLevel() {
     UnloadScenes();
     const bool mapIsNext = gameTutorialStep >= stepContinuePlay && levelId != storyCompleteLevelId;
     UIMenuType next = mapIsNext ? UIMenuType::LEVEL_SELECT : UIMenuType::MAIN_MENU;
-    if (IsLevelOfType(levelId, LevelType::Challenge)) next = UIMenuType::QUESTS_ROOM;
+    if (IsLevelOfType(levelId, LevelType::Challenge)) {
+        next = UIMenuType::QUESTS_ROOM;
+    } else if (const Ref<LevelSelect> map = ChapterMap(); map && mapIsNext) {
+        map->SetAutoPlay(true);
+        map->SetAutoSelect(true);
+    }
     UIManager::Instance()->GotoMenu(next, false);
 }
 

@@ -1,6 +1,7 @@
 #include "core/settings/SceneSettings.h"
 
 #include "core/settings/Rows.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Class.h"
 
 namespace orvex {
@@ -20,6 +21,20 @@ void SceneSettings::Describe(engine::Class<SceneSettings>& c) {
 void SceneSettings::Read(const engine::Value& value) {
     engine::ReadFields(value, *this);
     Init();
+    CheckTutorialLevels();
+}
+
+void SceneSettings::CheckTutorialLevels() const {
+    // The game's tutorial counts the first levels by their place in the story, which an alternative level would move.
+    constexpr int tutorialLevels = 2;
+    if (chapters.empty()) return;
+    const LevelList& first = chapters.front().levels;
+    for (int i = 0; i < tutorialLevels && i < std::ssize(first); ++i) {
+        if (first[i]->alternativeLevel) {
+            engine::log::Warning(
+                "Level {} has an alternative level, which the first two levels of the story cannot have", first[i]->id);
+        }
+    }
 }
 
 void SceneSettings::Init() {

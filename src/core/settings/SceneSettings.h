@@ -54,6 +54,8 @@ public:
 
 private:
     void Init();
+    /// Warns of an alternative level beside one of the levels that the game's tutorial plays.
+    void CheckTutorialLevels() const;
 };
 
 }  // namespace orvex

@@ -57,6 +57,8 @@ public:
     void GotoMenu(UIMenuType menu, bool instant);
     UIMenuType CurrentMenuType() const { return currentMenuType; }
     bool HasMenu(UIMenuType type) const { return menus.contains(type) && menus.at(type); }
+    /// The screen of that type, or null.
+    engine::Ref<Menu> GetMenu(UIMenuType type) const { return HasMenu(type) ? menus.at(type) : nullptr; }
     UIMenuType OldMenuType() const { return oldMenuType; }
     /// The screen that is current, or else the last one that was.
     engine::Ref<Menu> CurrentMenu() const { return currentMenu; }

@@ -1,0 +1,74 @@
+#include "core/flow/GameProgress.h"
+
+#include <algorithm>
+
+#include "core/flow/Game.h"
+#include "core/save/Model.h"
+#include "core/settings/SceneSettings.h"
+#include "puzzles/arcade/Arcade.h"
+
+namespace orvex {
+
+using namespace engine;
+
+namespace {
+
+float Share(int done, int all) {
+    return all > 0 ? static_cast<float>(done) / static_cast<float>(all) : 0.f;
+}
+
+}  // namespace
+
+float GameProgress::StoryShare(std::span<const LevelStarsData> levelStars, const SceneSettings& story) {
+    const auto completed = std::ranges::count_if(
+        levelStars, [](const LevelStarsData& record) { return record.levelType != LevelType::Challenge; });
+    int all = static_cast<int>(story.GetAlternativeLevels().size());
+    for (int chapter = 0; chapter < std::ssize(story.chapters); ++chapter) {
+        all += static_cast<int>(story.GetChapterLevels(chapter).size());
+    }
+    return Share(static_cast<int>(completed), all);
+}
+
+float GameProgress::MissionsShare(std::span<const bool> missionsComplete) {
+    return Share(static_cast<int>(std::ranges::count(missionsComplete, true)),
+                 static_cast<int>(missionsComplete.size()));
+}
+
+float GameProgress::ArcadeShare(std::span<const ArcadeGameData> saved,
+                                std::span<const Asset<PuzzleSceneSetting>> games) {
+    int done = 0;
+    int all = 0;
+    for (const Asset<PuzzleSceneSetting>& game : games) {
+        if (!game) continue;
+        const int boards = static_cast<int>(game->difficulties.size());
+        all += boards;
+        const auto record = std::ranges::find(saved, game->id, &ArcadeGameData::gameId);
+        // A save from a longer ladder counts no more than this one has.
+        if (record != saved.end()) done += std::clamp(record->lastCompletedDifficulty + 1, 0, boards);
+    }
+    return Share(done, all);
+}
+
+float GameProgress::GetStoryProgress() {
+    return StoryShare(Model::GetData(Model::LEVEL_STARS), *Game::Instance()->sceneSettings);
+}
+
+float GameProgress::GetMissionsProgress() {
+    // The missions are not part of the game yet, so none is loaded.
+    return MissionsShare({});
+}
+
+float GameProgress::GetArcadeProgress() {
+    const Ref<Arcade> arcade = Arcade::Instance();
+    return arcade ? ArcadeShare(Model::GetData(Model::ARCADE), arcade->puzzleSettings) : 0.f;
+}
+
+float GameProgress::GetTotalProgress() {
+    return (GetStoryProgress() + GetMissionsProgress() + GetArcadeProgress()) / 3;
+}
+
+bool GameProgress::IsFullyProgressed() {
+    return GetStoryProgress() >= 1 && GetMissionsProgress() >= 1 && GetArcadeProgress() >= 1;
+}
+
+}  // namespace orvex

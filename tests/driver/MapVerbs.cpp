@@ -1,0 +1,79 @@
+#include <fmt/core.h>
+
+#include "core/LocalTime.h"
+#include "core/save/Model.h"
+#include "core/save/Persistence.h"
+#include "driver/Script.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Names.h"
+#include "platform/Device.h"
+#include "platform/Services.h"
+#include "support/Folders.h"
+#include "ui/framework/UIManager.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+using namespace orvex;
+
+void BeforeLaunch(std::string_view verb) {
+    if (UIManager::Instance()) throw Failure(fmt::format("'{}' comes before 'launch'", verb));
+}
+
+/// content FOLDER: a folder from the working folder whose content stands in for the game's, such as a story of its
+/// own. It comes before `launch`.
+void Content(Session&, Words& words) {
+    BeforeLaunch("content");
+    std::vector<std::filesystem::path> folders = Assets::ProgramFolders();
+    folders.insert(folders.begin(), support::TestsPath("Assets"));
+    folders.insert(folders.begin(), std::filesystem::absolute(words.Take()));
+    World::Current().Install<Assets>(folders);
+}
+
+/// given KEY VALUE: a number, or a list of numbers such as [60, 56], in the save that the game starts from. It comes
+/// before `launch`, as a player's earlier runs would.
+void Given(Session&, Words& words) {
+    BeforeLaunch("given");
+    const std::string key = words.Take();
+    std::string text;
+    while (!words.IsEmpty()) text += words.Take() + " ";
+    // As the game starts a new player, in the device's language.
+    Model::Init(platform::Current().device->SystemLanguage(), LocalNow());
+    SaveValue* value = Model::Find(key);
+    if (!value) throw Failure(fmt::format("the save has no key '{}'", key));
+    std::vector<int> numbers;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t start = rest.find_first_of("-0123456789");
+        if (start == rest.npos) break;
+        const std::size_t end = rest.find_first_not_of("-0123456789", start);
+        numbers.push_back(std::stoi(std::string(rest.substr(start, end - start))));
+        rest = end == rest.npos ? "" : rest.substr(end);
+    }
+    if (auto* list = std::get_if<std::vector<int>>(value)) {
+        *list = numbers;
+    } else if (auto* number = std::get_if<int>(value); number && numbers.size() == 1) {
+        *number = numbers.front();
+    } else {
+        throw Failure(fmt::format("'{}' takes a number or a list of numbers", key));
+    }
+    Persistence::Save();
+    Model::Close();
+}
+
+/// go SCREEN: switches to a screen whose way in belongs to a part of the game that isn't there yet.
+void Go(Session& session, Words& words) {
+    if (!UIManager::Instance()) throw Failure("the game has not been launched");
+    const std::string name = words.Take();
+    for (const Enumerator& screen : Enumerators<UIMenuType>()) {
+        if (screen.name != name) continue;
+        UIManager::Instance()->GotoMenu(static_cast<UIMenuType>(screen.value), false);
+        return session.Step();
+    }
+    throw Failure(fmt::format("there is no screen {}", name));
+}
+
+const bool added = AddVerbs({{"content", Content}, {"given", Given}, {"go", Go}});
+
+}  // namespace
+}  // namespace driver
