@@ -1,10 +1,8 @@
-#include "core/LocalTime.h"
-#include "core/flow/Game.h"
-#include "core/save/Model.h"
-#include "core/settings/GameSettings.h"
-#include "core/settings/Language.h"
+#include <optional>
+
+#include <fmt/core.h>
+
 #include "driver/Script.h"
-#include "engine/assets/Assets.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 
@@ -23,17 +21,6 @@ void Navigate(Session& session, Words& words) {
     session.Step();
 }
 
-/// given tutorial done: before `launch`, a save of a player who has finished the game's tutorial, as if they had played
-/// it in an earlier run.
-void Given(Session&, Words& words) {
-    if (!words.Take("tutorial") || !words.Take("done")) throw Failure("expected 'given tutorial done'");
-    if (UIManager::Instance()) throw Failure("the game has been launched already");
-    const auto gameSettings = engine::The<engine::Assets>().Load<GameSettings>("Settings/Game");
-    Model::Init(Language::GetSystemLanguage(*gameSettings), LocalNow());
-    Model::SetData(Model::GAME_TUTORIAL_STEP, Game::stepDone, true);
-    Model::Close();
-}
-
 /// restart [at "2030-01-13 09:00:00"]: the player closes the game and opens it again; then `launch` as ever.
 void Restart(Session& session, Words& words) {
     std::optional<std::string> now;
@@ -43,7 +30,6 @@ void Restart(Session& session, Words& words) {
 
 const bool added = AddVerbs({
     {"navigate", Navigate},
-    {"given", Given},
     {"restart", Restart},
 });
 
