@@ -1,5 +1,4 @@
 #include <numeric>
-#include <set>
 
 #include <fmt/core.h>
 
@@ -8,6 +7,7 @@
 #include "puzzles/ballsort/BallSortDifficultySetting.h"
 #include "support/WorldTest.h"
 #include "support/game/BallSortSolver.h"
+#include "support/game/ShippedBoards.h"
 
 namespace orvex {
 namespace {
@@ -65,14 +65,6 @@ TEST(BallSortBoardTest, TheSolverFindsAShortestWayAndNoneWhereThereIsNone) {
 }
 
 struct ShippedBoardsTest : support::WorldTest {
-    static std::vector<const BallSortDifficultySetting*> Boards(const PuzzleSceneSetting::Boards& list) {
-        std::vector<const BallSortDifficultySetting*> boards;
-        for (const Asset<PuzzleDifficultySetting>& board : list) {
-            boards.push_back(dynamic_cast<const BallSortDifficultySetting*>(board.get()));
-        }
-        return boards;
-    }
-
     static int MovesOf(const BallSortDifficultySetting& setting) {
         const std::optional<support::BallSortSolution> solution = support::SolveBallSort(setting.Board());
         if (!solution) return -1;
@@ -88,42 +80,24 @@ struct ShippedBoardsTest : support::WorldTest {
 };
 
 TEST_F(ShippedBoardsTest, EveryBoardIsSolvableDifferentAndNoneIsTrivial) {
-    ASSERT_EQ(game->difficulties.size(), 30u);
-    ASSERT_EQ(game->challengeDifficulties.size(), 6u);
-    ASSERT_EQ(game->otherDifficulties.size(), 10u);
-    std::set<int> ids;
-    std::set<std::string> layouts;
-    for (const PuzzleSceneSetting::Boards* list :
-         {&game->difficulties, &game->challengeDifficulties, &game->otherDifficulties}) {
-        for (const BallSortDifficultySetting* board : Boards(*list)) {
-            ASSERT_NE(board, nullptr);
-            EXPECT_TRUE(ids.insert(board->difficultyId).second) << "id " << board->difficultyId << " twice";
-            EXPECT_TRUE(layouts.insert(board->Board().Key()).second) << board->difficultyId << " repeats a board";
-            for (const BallSortBoard::Tube& tube : board->Board().tubes) {
-                EXPECT_TRUE(tube.empty() || !BallSortBoard::IsComplete(tube))
-                    << board->difficultyId << " starts with a sorted tube";
-            }
-            EXPECT_GE(MovesOf(*board), board->difficultyId == 0 ? 3 : 6) << board->difficultyId;
+    const auto boards = support::EveryShippedBoard<BallSortDifficultySetting>(*game);
+    support::ExpectNoLayoutTwice(boards, [](const BallSortDifficultySetting& board) { return board.Board().Key(); });
+    for (const BallSortDifficultySetting* board : boards) {
+        for (const BallSortBoard::Tube& tube : board->Board().tubes) {
+            EXPECT_TRUE(tube.empty() || !BallSortBoard::IsComplete(tube))
+                << board->difficultyId << " starts with a sorted tube";
         }
+        EXPECT_GE(MovesOf(*board), board->difficultyId == 0 ? 3 : 6) << board->difficultyId;
     }
 }
 
 TEST_F(ShippedBoardsTest, TheLadderGetsHarderPackByPackAndTheChallengesAreHardest) {
-    std::vector<double> packs;
-    const auto ladder = Boards(game->difficulties);
-    for (int pack = 0; pack < 6; ++pack) {
-        double sum = 0;
-        for (int order = pack * 5; order < pack * 5 + 5; ++order) sum += MovesOf(*ladder[order]);
-        packs.push_back(sum / 5);
-    }
-    for (int pack = 1; pack < 6; ++pack) EXPECT_GT(packs[pack], packs[pack - 1]) << fmt::format("pack {}", pack);
-    for (const BallSortDifficultySetting* challenge : Boards(game->challengeDifficulties)) {
-        EXPECT_GE(MovesOf(*challenge), packs.back()) << challenge->difficultyId;
-    }
+    support::ExpectHarderPackByPack<BallSortDifficultySetting>(*game, MovesOf);
 }
 
 TEST_F(ShippedBoardsTest, TheTutorialsFirstRobotGoesIntoTheEmptyTubeOnAShortestWay) {
-    const BallSortDifficultySetting& tutorial = *Boards(game->difficulties).front();
+    const BallSortDifficultySetting& tutorial =
+        *support::BoardsOf<BallSortDifficultySetting>(game->difficulties).front();
     EXPECT_EQ(tutorial.difficultyId, 0);
     const BallSortBoard board = tutorial.Board();
     // The hand shows the first tube, then the first other tube that takes its robot.

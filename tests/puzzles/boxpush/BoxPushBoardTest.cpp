@@ -1,5 +1,3 @@
-#include <set>
-
 #include <fmt/core.h>
 
 #include "core/settings/SceneSetting.h"
@@ -7,6 +5,7 @@
 #include "puzzles/boxpush/BoxPushDifficultySetting.h"
 #include "support/WorldTest.h"
 #include "support/game/BoxPushSolver.h"
+#include "support/game/ShippedBoards.h"
 
 namespace orvex {
 namespace {
@@ -163,14 +162,6 @@ TEST_F(BoxPushLoaderTest, ABoardThatBreaksTheRulesIsRefusedWithItsFileAndLine) {
 }
 
 struct ShippedBoxPushBoardsTest : support::WorldTest {
-    static std::vector<const BoxPushDifficultySetting*> Boards(const PuzzleSceneSetting::Boards& list) {
-        std::vector<const BoxPushDifficultySetting*> boards;
-        for (const engine::Asset<PuzzleDifficultySetting>& board : list) {
-            boards.push_back(dynamic_cast<const BoxPushDifficultySetting*>(board.get()));
-        }
-        return boards;
-    }
-
     /// The fewest pushes, checked by playing the solution with the game's own rules; -1 when there is none.
     static int PushesOf(const BoxPushBoard& start) {
         const std::optional<support::BoxPushSolution> solution = support::SolveBoxPush(start);
@@ -187,40 +178,22 @@ struct ShippedBoxPushBoardsTest : support::WorldTest {
 
 TEST_F(ShippedBoxPushBoardsTest, EveryBoardIsSolvableDifferentAndNoneIsTrivial) {
     ASSERT_EQ(game->id, 1);
-    ASSERT_EQ(game->difficulties.size(), 30u);
-    ASSERT_EQ(game->challengeDifficulties.size(), 6u);
-    ASSERT_EQ(game->otherDifficulties.size(), 10u);
-    std::set<int> ids;
-    std::set<std::string> layouts;
-    for (const PuzzleSceneSetting::Boards* list :
-         {&game->difficulties, &game->challengeDifficulties, &game->otherDifficulties}) {
-        for (const BoxPushDifficultySetting* setting : Boards(*list)) {
-            ASSERT_NE(setting, nullptr);
-            const BoxPushBoard board = setting->Board();
-            EXPECT_TRUE(ids.insert(setting->difficultyId).second) << "id " << setting->difficultyId << " twice";
-            EXPECT_TRUE(layouts.insert(BoxPushTextOf(board)).second) << setting->difficultyId << " repeats a board";
-            EXPECT_FALSE(board.IsSolved()) << setting->difficultyId;
-            EXPECT_GE(PushesOf(board), 4) << setting->difficultyId;
-        }
+    const auto boards = support::EveryShippedBoard<BoxPushDifficultySetting>(*game);
+    support::ExpectNoLayoutTwice(
+        boards, [](const BoxPushDifficultySetting& setting) { return BoxPushTextOf(setting.Board()); });
+    for (const BoxPushDifficultySetting* setting : boards) {
+        EXPECT_FALSE(setting->Board().IsSolved()) << setting->difficultyId;
+        EXPECT_GE(PushesOf(setting->Board()), 4) << setting->difficultyId;
     }
 }
 
 TEST_F(ShippedBoxPushBoardsTest, TheLadderGetsHarderPackByPackAndTheChallengesAreHardest) {
-    std::vector<double> packs;
-    const auto ladder = Boards(game->difficulties);
-    for (int pack = 0; pack < 6; ++pack) {
-        double sum = 0;
-        for (int order = pack * 5; order < pack * 5 + 5; ++order) sum += PushesOf(ladder[order]->Board());
-        packs.push_back(sum / 5);
-    }
-    for (int pack = 1; pack < 6; ++pack) EXPECT_GT(packs[pack], packs[pack - 1]) << fmt::format("pack {}", pack);
-    for (const BoxPushDifficultySetting* challenge : Boards(game->challengeDifficulties)) {
-        EXPECT_GE(PushesOf(challenge->Board()), packs.back()) << challenge->difficultyId;
-    }
+    support::ExpectHarderPackByPack<BoxPushDifficultySetting>(
+        *game, [](const BoxPushDifficultySetting& setting) { return PushesOf(setting.Board()); });
 }
 
 TEST_F(ShippedBoxPushBoardsTest, TheTutorialsHandShowsTwoStepsLeftOnAWayWithTheFewestPushes) {
-    const BoxPushDifficultySetting& tutorial = *Boards(game->difficulties).front();
+    const BoxPushDifficultySetting& tutorial = *support::BoardsOf<BoxPushDifficultySetting>(game->difficulties).front();
     EXPECT_EQ(tutorial.difficultyId, 0);
     const BoxPushBoard board = tutorial.Board();
     // The hand slides from the robot to the cell two columns to its left; going there pushes a barrel home.

@@ -1,5 +1,3 @@
-#include <set>
-
 #include <fmt/core.h>
 
 #include "core/settings/SceneSetting.h"
@@ -7,6 +5,7 @@
 #include "puzzles/dune/DuneDifficultySetting.h"
 #include "support/WorldTest.h"
 #include "support/game/DuneSolver.h"
+#include "support/game/ShippedBoards.h"
 
 namespace orvex {
 namespace {
@@ -166,14 +165,6 @@ TEST_F(DuneSettingTest, ABoardThatBreaksTheRulesIsRefusedWithItsLine) {
 }
 
 struct ShippedDuneBoardsTest : support::WorldTest {
-    static std::vector<const DuneDifficultySetting*> Boards(const PuzzleSceneSetting::Boards& list) {
-        std::vector<const DuneDifficultySetting*> boards;
-        for (const engine::Asset<PuzzleDifficultySetting>& board : list) {
-            boards.push_back(dynamic_cast<const DuneDifficultySetting*>(board.get()));
-        }
-        return boards;
-    }
-
     /// The shortest solution's swipes, played through the game's own rules; -1 when there is none.
     static int SwipesOf(const DuneDifficultySetting& setting) {
         const std::optional<support::DuneSolution> solution = support::SolveDune(setting.Board());
@@ -190,50 +181,33 @@ struct ShippedDuneBoardsTest : support::WorldTest {
 
 TEST_F(ShippedDuneBoardsTest, EveryBoardIsSolvableDifferentAndNoneIsTrivial) {
     EXPECT_EQ(game->id, 2);
-    ASSERT_EQ(game->difficulties.size(), 30u);
-    ASSERT_EQ(game->challengeDifficulties.size(), 6u);
-    ASSERT_EQ(game->otherDifficulties.size(), 10u);
-    std::set<int> ids;
-    std::set<std::string> layouts;
-    for (const PuzzleSceneSetting::Boards* list :
-         {&game->difficulties, &game->challengeDifficulties, &game->otherDifficulties}) {
-        for (const DuneDifficultySetting* setting : Boards(*list)) {
-            ASSERT_NE(setting, nullptr);
-            const DuneBoard board = setting->Board();
-            EXPECT_TRUE(ids.insert(setting->difficultyId).second) << "id " << setting->difficultyId << " twice";
-            std::string layout = fmt::format("{}x{} {}", board.size.x, board.size.y, board.Key());
-            for (const Int2 portal : board.portals) layout += fmt::format("({}, {})", portal.x, portal.y);
-            for (const bool blocked : board.blocked) layout += blocked ? '#' : '.';
-            EXPECT_TRUE(layouts.insert(layout).second) << setting->difficultyId << " repeats a board";
-            EXPECT_GE(SwipesOf(*setting), setting->difficultyId == 0 ? 2 : 5) << setting->difficultyId;
-            // Swiping one way over and over is no solution.
-            for (const Int2 direction : duneDirections) {
-                DuneBoard at = board;
-                for (int swipe = 0; swipe < 8; ++swipe) {
-                    at = Swipe(at, direction).board;
-                    EXPECT_FALSE(at.IsSolved()) << setting->difficultyId << " is solved one way";
-                }
+    const auto boards = support::EveryShippedBoard<DuneDifficultySetting>(*game);
+    support::ExpectNoLayoutTwice(boards, [](const DuneDifficultySetting& setting) {
+        const DuneBoard board = setting.Board();
+        std::string layout = fmt::format("{}x{} {}", board.size.x, board.size.y, board.Key());
+        for (const Int2 portal : board.portals) layout += fmt::format("({}, {})", portal.x, portal.y);
+        for (const bool blocked : board.blocked) layout += blocked ? '#' : '.';
+        return layout;
+    });
+    for (const DuneDifficultySetting* setting : boards) {
+        EXPECT_GE(SwipesOf(*setting), setting->difficultyId == 0 ? 2 : 5) << setting->difficultyId;
+        // Swiping one way over and over is no solution.
+        for (const Int2 direction : duneDirections) {
+            DuneBoard at = setting->Board();
+            for (int swipe = 0; swipe < 8; ++swipe) {
+                at = Swipe(at, direction).board;
+                EXPECT_FALSE(at.IsSolved()) << setting->difficultyId << " is solved one way";
             }
         }
     }
 }
 
 TEST_F(ShippedDuneBoardsTest, TheLadderGetsHarderPackByPackAndTheChallengesAreHardest) {
-    std::vector<double> packs;
-    const auto ladder = Boards(game->difficulties);
-    for (int pack = 0; pack < 6; ++pack) {
-        double sum = 0;
-        for (int order = pack * 5; order < pack * 5 + 5; ++order) sum += SwipesOf(*ladder[order]);
-        packs.push_back(sum / 5);
-    }
-    for (int pack = 1; pack < 6; ++pack) EXPECT_GT(packs[pack], packs[pack - 1]) << fmt::format("pack {}", pack);
-    for (const DuneDifficultySetting* challenge : Boards(game->challengeDifficulties)) {
-        EXPECT_GE(SwipesOf(*challenge), packs.back()) << challenge->difficultyId;
-    }
+    support::ExpectHarderPackByPack<DuneDifficultySetting>(*game, SwipesOf);
 }
 
 TEST_F(ShippedDuneBoardsTest, TheTutorialsHandShowsTheFirstTwoSwipesOfAShortestWay) {
-    const DuneDifficultySetting& tutorial = *Boards(game->difficulties).front();
+    const DuneDifficultySetting& tutorial = *support::BoardsOf<DuneDifficultySetting>(game->difficulties).front();
     EXPECT_EQ(tutorial.difficultyId, 0);
     // Towards the viewer, then from left to right; then the player finishes it alone.
     const DuneBoard shown = Swipe(Swipe(tutorial.Board(), down).board, right).board;

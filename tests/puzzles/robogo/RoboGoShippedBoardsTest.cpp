@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <set>
 
 #include <fmt/core.h>
 
@@ -8,6 +7,7 @@
 #include "puzzles/robogo/RoboGoDifficultySetting.h"
 #include "support/WorldTest.h"
 #include "support/game/RoboGoSolver.h"
+#include "support/game/ShippedBoards.h"
 
 namespace orvex {
 namespace {
@@ -52,14 +52,6 @@ TEST(RoboGoSolverTest, ItFindsAShortestWayPastTheGuardAndNoneWhereThereIsNone) {
 
 /// The boards that the game ships, each solved by the game's own rules.
 struct RoboGoShippedBoardsTest : support::WorldTest {
-    static std::vector<const RoboGoDifficultySetting*> Boards(const PuzzleSceneSetting::Boards& list) {
-        std::vector<const RoboGoDifficultySetting*> boards;
-        for (const Asset<PuzzleDifficultySetting>& board : list) {
-            boards.push_back(dynamic_cast<const RoboGoDifficultySetting*>(board.get()));
-        }
-        return boards;
-    }
-
     /// Its shortest solution's moves, played through `Move` to the goal; -1 when there is none.
     static int MovesOf(const RoboGoDifficultySetting& setting) {
         const RoboGoBoard board = setting.Board();
@@ -97,47 +89,32 @@ struct RoboGoShippedBoardsTest : support::WorldTest {
 
 TEST_F(RoboGoShippedBoardsTest, EveryBoardIsSolvableDifferentAndNeedsMoreThanAWalkToTheGoal) {
     ASSERT_EQ(game->id, 5);
-    ASSERT_EQ(game->difficulties.size(), 30u);
-    ASSERT_EQ(game->challengeDifficulties.size(), 6u);
-    ASSERT_EQ(game->otherDifficulties.size(), 10u);
-    std::set<int> ids;
-    std::set<std::string> layouts;
-    const std::vector<std::pair<const PuzzleSceneSetting::Boards*, int>> lists = {
-        {&game->difficulties, 0}, {&game->challengeDifficulties, 100}, {&game->otherDifficulties, 200}};
-    for (const auto& [list, firstId] : lists) {
-        int expectedId = firstId;
-        for (const RoboGoDifficultySetting* board : Boards(*list)) {
-            ASSERT_NE(board, nullptr);
-            EXPECT_EQ(board->difficultyId, expectedId++);
-            EXPECT_TRUE(ids.insert(board->difficultyId).second) << "id " << board->difficultyId << " twice";
-            EXPECT_TRUE(layouts.insert(Layout(*board)).second) << board->difficultyId << " repeats a board";
-            // Walked as if no guard were there, the robot is caught or blocked on the way.
-            const RoboGoBoard chase = board->Board();
-            RoboGoBoard unguarded = chase;
-            unguarded.guardStart = {-9, -9};
-            const std::optional<support::RoboGoSolution> walk = support::SolveRoboGo(unguarded);
-            ASSERT_TRUE(walk) << board->difficultyId;
-            EXPECT_GT(MovesOf(*board), static_cast<int>(walk->moves.size())) << board->difficultyId;
-        }
+    const auto boards = support::EveryShippedBoard<RoboGoDifficultySetting>(*game);
+    // Each list counts on from its own first id: 0 for the ladder, 100 for the challenges, 200 for the rooms.
+    std::vector<int> ids;
+    std::vector<int> expected;
+    for (const RoboGoDifficultySetting* board : boards) ids.push_back(board->difficultyId);
+    for (const auto& [first, count] : {std::pair{0, 30}, {100, 6}, {200, 10}}) {
+        for (int id = first; id < first + count; ++id) expected.push_back(id);
+    }
+    EXPECT_EQ(ids, expected);
+    support::ExpectNoLayoutTwice(boards, Layout);
+    for (const RoboGoDifficultySetting* board : boards) {
+        // Walked as if no guard were there, the robot is caught or blocked on the way.
+        RoboGoBoard unguarded = board->Board();
+        unguarded.guardStart = {-9, -9};
+        const std::optional<support::RoboGoSolution> walk = support::SolveRoboGo(unguarded);
+        ASSERT_TRUE(walk) << board->difficultyId;
+        EXPECT_GT(MovesOf(*board), static_cast<int>(walk->moves.size())) << board->difficultyId;
     }
 }
 
 TEST_F(RoboGoShippedBoardsTest, TheLadderGetsLongerPackByPackAndTheChallengesAreLongest) {
-    std::vector<double> packs;
-    const auto ladder = Boards(game->difficulties);
-    for (int pack = 0; pack < 6; ++pack) {
-        double sum = 0;
-        for (int order = pack * 5; order < pack * 5 + 5; ++order) sum += MovesOf(*ladder[order]);
-        packs.push_back(sum / 5);
-    }
-    for (int pack = 1; pack < 6; ++pack) EXPECT_GT(packs[pack], packs[pack - 1]) << fmt::format("pack {}", pack);
-    for (const RoboGoDifficultySetting* challenge : Boards(game->challengeDifficulties)) {
-        EXPECT_GE(MovesOf(*challenge), packs.back()) << challenge->difficultyId;
-    }
+    support::ExpectHarderPackByPack<RoboGoDifficultySetting>(*game, MovesOf);
 }
 
 TEST_F(RoboGoShippedBoardsTest, TheTutorialsRobotHasOnePointToGoToAndTheGuardSeesItThere) {
-    const RoboGoDifficultySetting& tutorial = *Boards(game->difficulties).front();
+    const RoboGoDifficultySetting& tutorial = *support::BoardsOf<RoboGoDifficultySetting>(game->difficulties).front();
     ASSERT_EQ(tutorial.difficultyId, 0);
     const RoboGoBoard board = tutorial.Board();
     const RoboGoState start = RoboGoState::Start(board);

@@ -1,11 +1,10 @@
-#include <set>
-
 #include <fmt/core.h>
 
 #include "core/settings/SceneSetting.h"
 #include "engine/assets/Assets.h"
 #include "puzzles/wirelink/WireLinkDifficultySetting.h"
 #include "support/WorldTest.h"
+#include "support/game/ShippedBoards.h"
 #include "support/game/WireLinkSolver.h"
 
 namespace orvex {
@@ -415,14 +414,6 @@ TEST_F(WireLinkLoaderTest, ABrokenBoardIsRefusedWithItsFileAndLine) {
 }
 
 struct WireLinkShippedBoardsTest : support::WorldTest {
-    static std::vector<const WireLinkDifficultySetting*> Boards(const PuzzleSceneSetting::Boards& list) {
-        std::vector<const WireLinkDifficultySetting*> boards;
-        for (const engine::Asset<PuzzleDifficultySetting>& board : list) {
-            boards.push_back(dynamic_cast<const WireLinkDifficultySetting*>(board.get()));
-        }
-        return boards;
-    }
-
     /// The solver's steps to its first solution, which the game's own rules must accept; -1 for none.
     static long StepsOf(const WireLinkDifficultySetting& setting) {
         const std::optional<support::WireLinkSolution> solution =
@@ -439,40 +430,27 @@ struct WireLinkShippedBoardsTest : support::WorldTest {
 };
 
 TEST_F(WireLinkShippedBoardsTest, EveryBoardIsSolvableDifferentAndNoneIsTrivial) {
-    ASSERT_EQ(game->difficulties.size(), 30u);
-    ASSERT_EQ(game->challengeDifficulties.size(), 6u);
-    ASSERT_EQ(game->otherDifficulties.size(), 10u);
-    std::set<int> ids;
-    std::set<std::string> layouts;
-    for (const PuzzleSceneSetting::Boards* list :
-         {&game->difficulties, &game->challengeDifficulties, &game->otherDifficulties}) {
-        for (const WireLinkDifficultySetting* board : Boards(*list)) {
-            ASSERT_NE(board, nullptr);
-            EXPECT_TRUE(ids.insert(board->difficultyId).second) << "id " << board->difficultyId << " twice";
-            std::string layout = fmt::format("{}x{}", board->Rows(), board->Columns());
-            const WireLinkBoard built = board->Board();
-            for (const WireLinkCell& cell : built.Cells()) layout += cell.IsGoal() ? 'o' : '.';
-            EXPECT_TRUE(layouts.insert(layout).second) << board->difficultyId << " repeats a board";
-            // Not one wire can be left out: no board is a single straight line.
-            EXPECT_GE(board->connections.size(), 3u) << board->difficultyId;
-            EXPECT_GT(StepsOf(*board), board->Rows() * board->Columns() / 2) << board->difficultyId;
-        }
+    const auto boards = support::EveryShippedBoard<WireLinkDifficultySetting>(*game);
+    support::ExpectNoLayoutTwice(boards, [](const WireLinkDifficultySetting& board) {
+        std::string layout = fmt::format("{}x{}", board.Rows(), board.Columns());
+        const WireLinkBoard built = board.Board();
+        for (const WireLinkCell& cell : built.Cells()) layout += cell.IsGoal() ? 'o' : '.';
+        return layout;
+    });
+    for (const WireLinkDifficultySetting* board : boards) {
+        // Not one wire can be left out: no board is a single straight line.
+        EXPECT_GE(board->connections.size(), 3u) << board->difficultyId;
+        EXPECT_GT(StepsOf(*board), board->Rows() * board->Columns() / 2) << board->difficultyId;
     }
 }
 
 TEST_F(WireLinkShippedBoardsTest, TheLadderGetsHarderPackByPack) {
-    std::vector<double> packs;
-    const auto ladder = Boards(game->difficulties);
-    for (int pack = 0; pack < 6; ++pack) {
-        double sum = 0;
-        for (int order = pack * 5; order < pack * 5 + 5; ++order) sum += static_cast<double>(StepsOf(*ladder[order]));
-        packs.push_back(sum / 5);
-    }
-    for (int pack = 1; pack < 6; ++pack) EXPECT_GT(packs[pack], packs[pack - 1]) << fmt::format("pack {}", pack);
+    support::ExpectRisingPacks(support::PackMeans<WireLinkDifficultySetting>(*game, StepsOf));
 }
 
 TEST_F(WireLinkShippedBoardsTest, TheTutorialsHandDrawsPurpleLeftThenDownIntoItsPartner) {
-    const WireLinkDifficultySetting& tutorial = *Boards(game->difficulties).front();
+    const WireLinkDifficultySetting& tutorial =
+        *support::BoardsOf<WireLinkDifficultySetting>(game->difficulties).front();
     ASSERT_EQ(tutorial.difficultyId, 0);
     WireLinkBoard board = tutorial.Board();
     // The hand goes from the first Purple goal two cells to the left, then straight to the other Purple goal.
