@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "support/game/BallSortSolver.h"
+#include "tools/Deal.h"
 
 namespace {
 
@@ -83,22 +84,7 @@ int main() {
 
     // The ladder climbs through the whole pool, the challenges are the six hardest, and the rooms take the easier
     // boards in between.
-    std::vector<Deal> challenges(pool.end() - 6, pool.end());
-    pool.erase(pool.end() - 6, pool.end());
-    std::vector<Deal> ladder;
-    std::vector<Deal> rooms;
-    const int rungs = 29;
-    std::set<int> taken;
-    for (int rung = 0; rung < rungs; ++rung) {
-        const int at = static_cast<int>(std::lround(std::pow(rung / (rungs - 1.0), 1.3) * (pool.size() - 1)));
-        int pick = at;
-        while (taken.contains(pick)) ++pick;
-        taken.insert(pick);
-        ladder.push_back(pool[pick]);
-    }
-    for (int at = static_cast<int>(pool.size() / 5); std::ssize(rooms) < 10; at += 3) {
-        if (!taken.contains(at)) rooms.push_back(pool[at]);
-    }
+    const auto [ladder, challenges, rooms] = tools::Deal(pool, {.climb = 1.3, .roomsFrom = {1, 5}, .roomStride = 3});
 
     const auto print = [](const Deal& deal, int id) {
         std::vector<std::string> tubes;

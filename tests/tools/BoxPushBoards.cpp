@@ -14,6 +14,7 @@
 
 #include "engine/base/Names.h"
 #include "support/game/BoxPushSolver.h"
+#include "tools/Deal.h"
 
 namespace {
 
@@ -272,22 +273,13 @@ int main() {
 
     // The challenges are the six hardest; the ladder climbs evenly through the rest, and the rooms take boards from
     // the middle that the ladder left.
-    const std::vector<Layout> challenges(pool.end() - 6, pool.end());
-    pool.erase(pool.end() - 6, pool.end());
+    const tools::Dealt<Layout> dealt =
+        tools::Deal(pool, {.climb = 0.7, .seek = -1, .roomsFrom = {2, 5}, .roomStride = 2});
+    const std::vector<Layout>& challenges = dealt.challenges;
+    const std::vector<Layout>& rooms = dealt.rooms;
     std::vector<Layout> ladder{tutorial};
-    std::set<int> taken;
-    constexpr int rungs = 29;
-    for (int rung = 0; rung < rungs; ++rung) {
-        int pick = static_cast<int>(std::lround(std::pow(rung / (rungs - 1.0), 0.7) * (std::ssize(pool) - 1)));
-        while (taken.contains(pick)) --pick;
-        taken.insert(pick);
-        ladder.push_back(pool[pick]);
-    }
+    ladder.insert(ladder.end(), dealt.ladder.begin(), dealt.ladder.end());
     std::ranges::sort(ladder.begin() + 1, ladder.end(), Easier);
-    std::vector<Layout> rooms;
-    for (int at = static_cast<int>(pool.size() * 2 / 5); std::ssize(rooms) < 10; at += 2) {
-        if (!taken.contains(at)) rooms.push_back(pool[at]);
-    }
 
     fmt::print(
         "# The box-pushing game. Each board is drawn in the comment above it: # a wall, . floor, @ the robot, O an\n"

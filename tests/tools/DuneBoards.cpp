@@ -10,6 +10,7 @@
 
 #include "puzzles/dune/DuneDifficultySetting.h"
 #include "support/game/DuneSolver.h"
+#include "tools/Deal.h"
 
 namespace {
 
@@ -162,21 +163,7 @@ int main() {
 
     // The ladder climbs through the whole pool, the challenges are the six hardest, and the rooms take the boards
     // in between.
-    std::vector<Layout> challenges(pool.end() - 6, pool.end());
-    pool.erase(pool.end() - 6, pool.end());
-    std::vector<Layout> ladder;
-    std::vector<Layout> rooms;
-    const int rungs = 29;
-    std::set<int> taken;
-    for (int rung = 0; rung < rungs; ++rung) {
-        int pick = static_cast<int>(std::lround(std::pow(rung / (rungs - 1.0), 1.2) * (pool.size() - 1)));
-        while (taken.contains(pick)) ++pick;
-        taken.insert(pick);
-        ladder.push_back(pool[pick]);
-    }
-    for (int at = static_cast<int>(pool.size() / 3); std::ssize(rooms) < 10; at += 5) {
-        if (!taken.contains(at)) rooms.push_back(pool[at]);
-    }
+    const auto [ladder, challenges, rooms] = tools::Deal(pool, {.climb = 1.2, .roomsFrom = {1, 3}, .roomStride = 5});
 
     // The tutorial: its hand shows a slide towards the viewer, then one to the right, and a third swipe finishes it.
     Layout tutorial{.board = {.size = {4, 4}, .robots = {{0, 0}, {0, 2}}, .portals = {{2, 1}, {2, 3}}}};

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include "support/game/RoboGoSolver.h"
+#include "tools/Deal.h"
 
 namespace {
 
@@ -207,22 +208,7 @@ int main() {
 
     // The ladder climbs through the whole pool, the challenges are the six hardest, and the rooms take the easier
     // boards in between.
-    std::vector<Layout> challenges(pool.end() - 6, pool.end());
-    pool.erase(pool.end() - 6, pool.end());
-    std::vector<Layout> ladder;
-    std::vector<Layout> rooms;
-    const int rungs = 29;
-    std::set<int> taken;
-    for (int rung = 0; rung < rungs; ++rung) {
-        const int at = static_cast<int>(std::lround(std::pow(rung / (rungs - 1.0), 1.3) * (pool.size() - 1)));
-        int pick = at;
-        while (taken.contains(pick)) ++pick;
-        taken.insert(pick);
-        ladder.push_back(pool[pick]);
-    }
-    for (int at = static_cast<int>(pool.size() / 5); std::ssize(rooms) < 10; at += 7) {
-        if (!taken.contains(at)) rooms.push_back(pool[at]);
-    }
+    const auto [ladder, challenges, rooms] = tools::Deal(pool, {.climb = 1.3, .roomsFrom = {1, 5}, .roomStride = 7});
 
     fmt::print(
         "# The robot-and-guard chase. Each link is [row1, column1, row2, column2, type], rows counted from the far\n"
