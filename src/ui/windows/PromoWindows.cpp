@@ -2,6 +2,7 @@
 
 #include "engine/scene/Class.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 #include "ui/map/LevelSelect.h"
 
 namespace orvex {
@@ -16,10 +17,15 @@ void AlternativeLevelPromoWindow::Describe(Class<AlternativeLevelPromoWindow>& c
 void AlternativeLevelPromoWindow::HandleButton(std::string_view buttonName) {
     if (buttonName != playButton) return;
     const Ref<UIManager> ui = UIManager::Instance();
-    if (const Ref<LevelSelect> map = ui->GetMenu(UIMenuType::LEVEL_SELECT).As<LevelSelect>()) {
-        map->SetAlternativeSelect();
+    const Ref<LevelSelect> map = ui->GetMenu(UIMenuType::LEVEL_SELECT).As<LevelSelect>();
+    if (map) map->SetAlternativeSelect();
+    // The promotion also shows on the map itself, after a level, where a switch to it would change nothing.
+    if (ui->CurrentMenuType() != UIMenuType::LEVEL_SELECT) return ui->GotoMenu(UIMenuType::LEVEL_SELECT, false);
+    Windows::Instance()->CloseWindow(true);
+    if (map) {
+        map->Close();
+        map->Open();
     }
-    ui->GotoMenu(UIMenuType::LEVEL_SELECT, false);
 }
 
 ENGINE_CLASS(ArcadePromoWindow);
