@@ -72,7 +72,8 @@ void RewardWindow::SetData(const Reward& reward, bool replaced) {
     EnableOffer(offer);
     Object& ok = okButtonRect->GetObject();
     ok.SetLocalPosition({ok.LocalPosition().x, defaultOkButtonPosY - (offer ? okButtonDrop : 0), 0});
-    rewardText->GetObject().SetLocalPosition({0, defaultTextPosY + (offer || replaced ? textRise : 0), 0});
+    Object& text = rewardText->GetObject();
+    text.SetLocalPosition({text.LocalPosition().x, defaultTextPosY + (offer || replaced ? textRise : 0), 0});
 }
 
 void RewardWindow::UpdateRewardState() {

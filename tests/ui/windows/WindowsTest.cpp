@@ -182,14 +182,15 @@ TEST_F(WindowsTest, ARewardOfBatteriesOffersToDoubleItOutsideTheTutorial) {
     StartPlaying();
     RewardWindow& window = The<RewardWindow>();
     const float okY = Find("RewardWindow/Choices").LocalPosition().y;
-    const float textY = Find("RewardWindow/Amount").LocalPosition().y;
+    const Vec3 text = Find("RewardWindow/Amount").LocalPosition();
+    const float textY = text.y;
 
     window.SetData({.rewardType = RewardType::Battery, .amount = 30, .skinReward = {}}, false);
     Show(WindowType::REWARD);
     EXPECT_EQ(TextOf("RewardWindow/Amount"), "+30 Batteries");
     EXPECT_TRUE(Find("RewardWindow/Watch").IsShown());
     EXPECT_EQ(Find("RewardWindow/Choices").LocalPosition().y, okY - 30);
-    EXPECT_EQ(Find("RewardWindow/Amount").LocalPosition().y, textY + 40);
+    EXPECT_EQ(Find("RewardWindow/Amount").LocalPosition(), text + Vec3(0, 40, 0));
     EXPECT_NEAR(Find("RewardWindow/Prize").LocalEuler().z, 10, 0.01f);
     Windows::Instance()->CloseWindow(true);
 
