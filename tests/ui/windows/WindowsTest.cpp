@@ -310,5 +310,17 @@ TEST_F(WindowsTest, TheAlternativeLevelIsBoughtOnlyWithBatteriesEnough) {
     EXPECT_EQ(SavedBalance(CurrencyType::Battery), 0);
 }
 
+TEST_F(WindowsTest, AnAdForATokenThatFailsLeavesTheWindowReadyToTryAgain) {
+    StartPlaying();
+    services.fakeOnline.connected = false;
+    Show(WindowType::OUT_OF_TOKENS);
+    Press("OutOfTokensWindow/WatchAd");
+    Wait(1);
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::OUT_OF_TOKENS);
+    EXPECT_TRUE(IsEnabled("OutOfTokensWindow/WatchAd"));
+    EXPECT_EQ(TextOf("OutOfTokensWindow/WatchAd"), "Watch");
+    EXPECT_EQ(SavedBalance(CurrencyType::ArcadeToken), 0);
+}
+
 }  // namespace
 }  // namespace orvex
