@@ -265,7 +265,7 @@ TEST_F(WindowsTest, BuyingAHeadWhoseOtherPartsAreOwnedUnlocksItsPresetToo) {
 
     The<UnlockSkinWindow>().SetTargetPart(head);
     Show(WindowType::UNLOCK_SKIN);
-    EXPECT_EQ(TextOf("UnlockSkinWindow/Price/Text"), fmt::format("-{}", price));
+    EXPECT_EQ(TextOf("UnlockSkinWindow/Cost/Text"), fmt::format("-{}", price));
     // One battery short: nothing is bought.
     Press("UnlockSkinWindow/Buy");
     EXPECT_FALSE(TheGame().HasSkin(head));
@@ -296,7 +296,7 @@ TEST_F(WindowsTest, TheAlternativeLevelIsBoughtOnlyWithBatteriesEnough) {
     ASSERT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::UNLOCK_ALTERNATIVE_LEVEL);
     EXPECT_EQ(TextOf("UnlockAlternativeLevelWindow/LevelName"), "- Grandpa's Attic -");
     EXPECT_EQ(TextOf("UnlockAlternativeLevelWindow/SkinName"), "Wick");
-    EXPECT_EQ(TextOf("UnlockAlternativeLevelWindow/Price/Text"), fmt::format("-{}", price));
+    EXPECT_EQ(TextOf("UnlockAlternativeLevelWindow/Cost/Text"), fmt::format("-{}", price));
 
     Press("UnlockAlternativeLevelWindow/Play");
     EXPECT_TRUE(Saved(Model::REDEEMED_LEVELS).empty());
