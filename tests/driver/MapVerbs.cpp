@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "support/Folders.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 
 namespace driver {
 namespace {
@@ -61,7 +62,8 @@ void Given(Session&, Words& words) {
     Model::Close();
 }
 
-/// go SCREEN: switches to a screen whose way in belongs to a part of the game that isn't there yet.
+/// go SCREEN, go WINDOW: switches to a screen, or opens a window over the current one, whose way in belongs to a part
+/// of the game that isn't there yet.
 void Go(Session& session, Words& words) {
     if (!UIManager::Instance()) throw Failure("the game has not been launched");
     const std::string name = words.Take();
@@ -70,7 +72,14 @@ void Go(Session& session, Words& words) {
         UIManager::Instance()->GotoMenu(static_cast<UIMenuType>(screen.value), false);
         return session.Step();
     }
-    throw Failure(fmt::format("there is no screen {}", name));
+    for (const Enumerator& window : Enumerators<WindowType>()) {
+        if (window.name != name || window.value == 0) continue;
+        const auto type = static_cast<WindowType>(window.value);
+        if (!Windows::Instance()->HasWindow(type)) throw Failure(fmt::format("the interface has no window {}", name));
+        Windows::Instance()->OpenWindow(type, 0, true);
+        return session.Step();
+    }
+    throw Failure(fmt::format("there is no screen or window {}", name));
 }
 
 const bool added = AddVerbs({{"content", Content}, {"given", Given}, {"go", Go}});

@@ -19,7 +19,8 @@ void ConfirmationWindow::Open(float delay) {
 }
 
 void ConfirmationWindow::HandleButton(std::string_view buttonName) {
-    buttonName == "Yes" ? Windows::Instance()->Confirm() : Windows::Instance()->Deny();
+    if (buttonName != yesButton && buttonName != noButton) return;
+    buttonName == yesButton ? Windows::Instance()->Confirm() : Windows::Instance()->Deny();
     // The answer may have closed it, and the back step would then be another window's.
     if (isOpen) GoBack();
 }

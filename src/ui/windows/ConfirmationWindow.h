@@ -11,6 +11,9 @@ class ConfirmationWindow : public Window {
 public:
     static void Describe(engine::Class<ConfirmationWindow>& c);
 
+    static constexpr std::string_view yesButton = "Yes";
+    static constexpr std::string_view noButton = "No";
+
     void Open(float delay = 0) override;
 
 protected:

@@ -69,7 +69,7 @@ void MoreGamesWindow::SetPromo(Asset<Texture> texture) {
 }
 
 void MoreGamesWindow::HandleButton(std::string_view buttonName) {
-    if (buttonName != "Promo") return;
+    if (buttonName != promoButton) return;
     Main::OpenUrl(RemoteConfig::Instance()->promoUrl);
     AnalyticsManager::TrackMoreGames();
 }

@@ -17,6 +17,8 @@ class MoreGamesWindow : public Window {
 public:
     static void Describe(engine::Class<MoreGamesWindow>& c);
 
+    static constexpr std::string_view promoButton = "Promo";
+
     void Init(IUIParent* newParent) override;
     void Open(float delay = 0) override;
     void Close() override;

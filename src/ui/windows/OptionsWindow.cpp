@@ -5,6 +5,7 @@
 #include "core/flow/Game.h"
 #include "engine/canvas/Layout.h"
 #include "engine/scene/Class.h"
+#include "progression/missions/Missions.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
@@ -57,7 +58,8 @@ void OptionsWindow::Open(float delay) {
     const bool hasPlayed = step > Game::stepLevelTutorial;
     Allow(*mainMenu, isFree || hasPlayed);
     Allow(*levelSelect, isFree || (hasPlayed && step != Game::stepCraftTutorial));
-    Allow(*missions, isFree);
+    const Ref<Missions> quests = Missions::Instance();
+    Allow(*missions, isFree || (quests && quests->HasCompletedMissions()));
     ShowDestinations();
     UpdateWindowSize();
     Window::Open(delay);

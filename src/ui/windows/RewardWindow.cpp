@@ -5,10 +5,15 @@
 #include "core/flow/Game.h"
 #include "core/settings/RemoteConfig.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Rectangle.h"
 #include "engine/scene/Class.h"
+#include "progression/missions/Mission.h"
+#include "progression/missions/Missions.h"
+#include "progression/robot/CustomizableCharacter.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
+#include "ui/widgets/MissionInfoUpdater.h"
 
 namespace orvex {
 
@@ -17,8 +22,9 @@ using namespace engine;
 namespace {
 
 constexpr float batteryTilt = 10;
-/// The text makes room for the offer or the notice.
+/// The text makes room for the offer or the notice, and the OK button for the offer.
 constexpr float textRise = 40;
+constexpr float okButtonDrop = 30;
 
 std::string InOneLine(const Reward& reward) {
     return fmt::format("{}", fmt::join(UIManager::GetRewardTexts(reward), " "));
@@ -33,15 +39,22 @@ void RewardWindow::Describe(Class<RewardWindow>& c) {
         .Field("rewardText", &RewardWindow::rewardText)
         .Field("rewardConvertedText", &RewardWindow::rewardConvertedText)
         .Field("rewardConvertedEffect", &RewardWindow::rewardConvertedEffect)
+        .Field("equip", &RewardWindow::equip)
+        .Field("windowRect", &RewardWindow::windowRect)
+        .Field("extendedSkinGroup", &RewardWindow::extendedSkinGroup)
+        .Field("missionStateUpdater", &RewardWindow::missionStateUpdater)
         .Field("watch", &RewardWindow::watch)
         .Field("watchAdText", &RewardWindow::watchAdText)
         .Field("watchVfx", &RewardWindow::watchVfx)
-        .Field("rewardMulitplied", &RewardWindow::rewardMulitplied);
+        .Field("rewardMulitplied", &RewardWindow::rewardMulitplied)
+        .Field("okButtonRect", &RewardWindow::okButtonRect);
 }
 
 void RewardWindow::Init(IUIParent* newParent) {
     Window::Init(newParent);
     defaultTextPosY = rewardText->GetObject().LocalPosition().y;
+    defaultOkButtonPosY = okButtonRect->GetObject().LocalPosition().y;
+    defaultWindowSize = windowRect->Size();
     Game::OnRewardedAdComplete.Add(this, &RewardWindow::OnRewardedAdComplete);
 }
 
@@ -57,10 +70,30 @@ void RewardWindow::SetData(const Reward& reward, bool replaced) {
     const bool offer = !Game::Instance()->inGameTutorial && Currency() && !replaced;
     watch->GetObject().SetActive(offer);
     EnableOffer(offer);
-    rewardText->GetObject().SetLocalPosition({0, defaultTextPosY + (offer || replaced ? textRise : 0), 0});
+    Object& ok = okButtonRect->GetObject();
+    ok.SetLocalPosition({ok.LocalPosition().x, defaultOkButtonPosY - (offer ? okButtonDrop : 0), 0});
+    Object& text = rewardText->GetObject();
+    text.SetLocalPosition({text.LocalPosition().x, defaultTextPosY + (offer || replaced ? textRise : 0), 0});
+}
+
+void RewardWindow::UpdateRewardState() {
+    const Ref<Missions> missions = Missions::Instance();
+    const Mission* mission = currentReward.rewardType == RewardType::Skin && missions
+                                 ? missions->GetMissionSkin(currentReward.skinReward)
+                                 : nullptr;
+    if (mission) {
+        equip->Enable(true, true);
+        missionStateUpdater->SetFullInfo(*mission);
+    }
+    const float width = defaultWindowSize.x * (mission ? windowExtendMultiplier : 1);
+    windowRect->SetSize({width, defaultWindowSize.y});
+    equip->GetObject().SetActive(mission);
+    extendedSkinGroup->SetActive(mission);
 }
 
 void RewardWindow::Open(float delay) {
+    rewardMulitplied->SetActive(false);
+    UpdateRewardState();
     rewardConvertedEffect->Enable(replaceReward);
     const Reward paid{.amount = RemoteConfig::Instance()->dailyChallengeBatteryReward, .skinReward = {}};
     rewardConvertedText->SetText(Language::GetText("converted") + InOneLine(paid));
@@ -98,8 +131,16 @@ void RewardWindow::EnableOffer(bool flag) {
 }
 
 void RewardWindow::HandleButton(std::string_view buttonName) {
-    if (buttonName == "Ok") GoBack();
-    if (buttonName == "Watch") WatchAd();
+    if (buttonName == okButton) {
+        GoBack();
+    } else if (buttonName == watchButton) {
+        WatchAd();
+    } else if (buttonName == equipButton) {
+        if (const Ref<CustomizableCharacter> robot = CustomizableCharacter::Instance()) {
+            robot->SetCharacterPreset(currentReward.skinReward.id, true);
+        }
+        equip->Enable(false, true);
+    }
 }
 
 void RewardWindow::WatchAd() {

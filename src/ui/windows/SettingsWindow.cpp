@@ -88,18 +88,18 @@ void SettingsWindow::Close() {
 }
 
 void SettingsWindow::HandleButton(std::string_view buttonName) {
-    if (buttonName == "Quality") {
+    if (buttonName == qualityButton) {
         Model::SetData(Model::QUALITY_LEVEL, qualitySetting->Toggle(), false);
         Quality::Instance()->UpdateQuality();
-    } else if (buttonName == "Sound") {
+    } else if (buttonName == soundButton) {
         soundSetting->Toggle();
         UpdateSound();
-    } else if (buttonName == "Music") {
+    } else if (buttonName == musicButton) {
         musicSetting->Toggle();
         UpdateMusic();
-    } else if (buttonName == "Vibrations") {
+    } else if (buttonName == vibrationsButton) {
         Model::SetData(Model::VIBRATIONS, vibrationsSetting->Toggle() == onValue, false);
-    } else if (buttonName == "Language") {
+    } else if (buttonName == languageButton) {
         Language::SetLanguage(Languages()[languageSetting->Toggle()].name);
     }
 }

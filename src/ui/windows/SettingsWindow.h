@@ -11,6 +11,12 @@ class SettingsWindow : public Window {
 public:
     static void Describe(engine::Class<SettingsWindow>& c);
 
+    static constexpr std::string_view qualityButton = "Quality";
+    static constexpr std::string_view soundButton = "Sound";
+    static constexpr std::string_view musicButton = "Music";
+    static constexpr std::string_view vibrationsButton = "Vibrations";
+    static constexpr std::string_view languageButton = "Language";
+
     /// Also applies the saved volumes.
     void Init(IUIParent* newParent) override;
     void Open(float delay = 0) override;

@@ -20,7 +20,7 @@ void TrackingWindow::Describe(Class<TrackingWindow>& c) {
 }
 
 void TrackingWindow::HandleButton(std::string_view buttonName) {
-    if (buttonName != "Next") return;
+    if (buttonName != nextButtonId) return;
     CallLater("TryRequest", requestDelay, Ads::RequestATT);
     Windows::Instance()->CloseWindow(true);
 }

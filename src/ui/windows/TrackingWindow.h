@@ -9,6 +9,8 @@ class TrackingWindow : public Window {
 public:
     static void Describe(engine::Class<TrackingWindow>& c);
 
+    static constexpr std::string_view nextButtonId = "Next";
+
 protected:
     void HandleButton(std::string_view buttonName) override;
 };

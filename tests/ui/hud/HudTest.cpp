@@ -308,10 +308,10 @@ TEST_F(HudTest, ARewardCanBeDoubledOnceOutsideTheTutorial) {
     Game::Instance()->inGameTutorial = false;
     Game::Instance()->ClaimReward({RewardType::Battery, 30}, true, true, false);
     Wait(1);
-    EXPECT_EQ(TextOf("Body/Amount"), "+30 Batteries");
+    EXPECT_EQ(TextOf("Main/Amount"), "+30 Batteries");
     Press("Choices/Watch");
     SitThroughAd();
-    EXPECT_EQ(TextOf("Body/Amount"), "+60 Batteries");
+    EXPECT_EQ(TextOf("Main/Amount"), "+60 Batteries");
     EXPECT_EQ(BatteriesEarned(), 60);
     EXPECT_FALSE(IsShown("Choices/Watch"));
     Press("Choices/Ok");
