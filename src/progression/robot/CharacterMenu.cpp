@@ -4,6 +4,7 @@
 
 #include "core/flow/Game.h"
 #include "core/services/AnalyticsManager.h"
+#include "core/settings/Language.h"
 #include "engine/base/Names.h"
 #include "engine/canvas/Button.h"
 #include "engine/scene/Class.h"
@@ -85,7 +86,7 @@ void CharacterMenu::GoBack() {
         Menu::GoBack();
         return;
     }
-    Windows::Instance()->OpenConfirmationWindow(this, confirmSaveChangesId, saveChangesTextId);
+    Windows::Instance()->OpenConfirmationWindow(this, confirmSaveChangesId, Language::GetText(saveChangesTextId));
 }
 
 void CharacterMenu::OnConfirm(int id) {

@@ -44,10 +44,10 @@ void PartThumbnails::Describe(Class<PartThumbnails>& c) {
 
 PartThumbnails::Framing PartThumbnails::FramingOf(BodyPart type) {
     switch (type) {
-        case BodyPart::Preset: return {1.28f, 1.38f};
-        case BodyPart::Head: return {0.62f, 0.74f};
-        case BodyPart::UpperBody: return {0.4f, 0.62f};
-        case BodyPart::LowerBody: return {0.25f, 0.5f};
+        case BodyPart::Preset: return {1.25f, 1.38f};
+        case BodyPart::Head: return {0.5f, 0.7f};
+        case BodyPart::UpperBody: return {0.4f, 0.74f};
+        case BodyPart::LowerBody: return {0.22f, 0.45f};
     }
     return {0, 1};
 }
