@@ -81,7 +81,6 @@ void CharacterPartTab::CreateButtons() {
         thumbnailsMap[ThumbnailName(part)] = button;
         button->SetPreviewSize(previewSize, previewOffset);
         button->SetTexts(fmt::format("skin{}", preset + 1), std::string(EnumName(partType)));
-        button->SetPrice(RemoteConfig::Instance()->GetPartCost(part), OtherWayKey(part));
         const float height = made.GetOrAdd<Rectangle>().Size().y;
         const float total = 2 * buttonSpacing + n * buttonSize + (n - 1) * buttonSpacing;
         made.GetOrAdd<Rectangle>().SetAnchoredPosition(
@@ -115,10 +114,18 @@ void CharacterPartTab::LoadThumbnails() {
     }
 }
 
+void CharacterPartTab::UpdateOffers() {
+    for (const Ref<CharacterPartButton>& button : buttons) {
+        const CharacterPart part{partType, button->id};
+        if (!button->IsUnlocked()) button->SetPrice(RemoteConfig::Instance()->GetPartCost(part), OtherWayKey(part));
+    }
+}
+
 void CharacterPartTab::Focus(bool shown, int selectedPart) {
     selectedButton = selectedPart;
     if (!thumbnailsLoaded && shown) LoadThumbnails();
     if (shown) {
+        UpdateOffers();
         if (inUnlockSequence) {
             StopUnlockSequence();
         } else {

@@ -61,6 +61,8 @@ private:
     void Update() override { LoadThumbnails(); }
     void CreateButtons();
     void LoadThumbnails();
+    /// Prices and missions are known only once the remote values and the missions are in.
+    void UpdateOffers();
     void ButtonClicked(CharacterPartButton& button);
     void DoUnlockSequence();
     void SequenceComplete();
