@@ -107,11 +107,11 @@ std::string CharacterPartTab::OtherWayKey(CharacterPart part) const {
 void CharacterPartTab::LoadThumbnails() {
     // Without the studio the buttons show no pictures; until there is a window, they wait for one.
     const Ref<PartThumbnails> thumbnails = PartThumbnails::Instance();
-    if (thumbnailsLoaded || !thumbnails || !thumbnails->CanDraw()) return;
-    thumbnailsLoaded = true;
-    for (const Ref<CharacterPartButton>& button : buttons) {
-        if (TexturePtr picture = thumbnails->Draw({partType, button->id})) button->SetPreview(std::move(picture));
-    }
+    if (thumbnailsLoaded || buttons.empty() || !thumbnails || !thumbnails->CanDraw()) return;
+    // One a frame, so that the first look at a tab doesn't stall it.
+    CharacterPartButton& button = *buttons.at(thumbnailsDrawn);
+    if (TexturePtr picture = thumbnails->Draw({partType, button.id})) button.SetPreview(std::move(picture));
+    thumbnailsLoaded = ++thumbnailsDrawn == std::ssize(buttons);
 }
 
 void CharacterPartTab::UpdateOffers() {

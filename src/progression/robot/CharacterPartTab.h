@@ -89,6 +89,7 @@ private:
     engine::Ref<CharacterMenu> menu;
     int selectedButton = -1;
     bool thumbnailsLoaded = false;
+    int thumbnailsDrawn = 0;
     float buttonSize = 0;
     std::vector<engine::Ref<CharacterPartButton>> unlockSequenceButtons;
     int unlockSequenceIndex = 0;
