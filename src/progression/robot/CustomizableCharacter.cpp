@@ -48,6 +48,10 @@ const CustomizableCharacter::Slot& CustomizableCharacter::SlotOf(BodyPart bodyPa
     return *slot;
 }
 
+std::string CustomizableCharacter::PartAddress(BodyPart bodyPart, int meshId) {
+    return partsPath + fmt::format(fmt::runtime(SlotOf(bodyPart).assetPath), OrvexUtils::GetFormatedId(meshId + 1));
+}
+
 ENGINE_CLASS(CustomizableCharacter);
 void CustomizableCharacter::Describe(Class<CustomizableCharacter>& c) {
     c.Field("characterSettings", &CustomizableCharacter::characterSettings)
@@ -112,9 +116,7 @@ void CustomizableCharacter::SetCharacterStateBodyPart(BodyPart bodyPart, int mes
     if (std::exchange(look.*slot.meshId, meshId) == meshId) return;
     DeselectPreset();
     ++partsToLoad;
-    const std::string address =
-        partsPath + fmt::format(fmt::runtime(slot.assetPath), OrvexUtils::GetFormatedId(meshId + 1));
-    The<Assets>().Request<Template>(this, address,
+    The<Assets>().Request<Template>(this, PartAddress(bodyPart, meshId),
                                     [=, this](Asset<Template> mesh) { OnPartLoaded(bodyPart, meshId, mesh); });
 }
 

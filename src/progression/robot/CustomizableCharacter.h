@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "core/MonoSingleton.h"
@@ -35,6 +36,9 @@ public:
     static inline engine::Event<> OnCharacterLoaded;
     /// On every save, with whether the look differs from the one saved before.
     static inline engine::Event<bool> OnCharacterSaved;
+
+    /// The address of a part's template.
+    static std::string PartAddress(BodyPart bodyPart, int meshId);
 
     /// Starts to load the saved look.
     void Init();

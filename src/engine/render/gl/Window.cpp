@@ -37,6 +37,9 @@ Uint32 Flags(Window::Mode mode) {
     return mode == Window::Mode::Fullscreen ? shown | SDL_WINDOW_FULLSCREEN_DESKTOP : shown;
 }
 
+/// There is one at a time, but a test may open the next before the last has closed.
+int openWindows = 0;
+
 }  // namespace
 
 Window::Video::Video(Mode mode) {
@@ -72,6 +75,15 @@ Window::Window(const std::string& title, Int2 size, Mode mode)
         SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
         SDL_GL_SetSwapInterval(1);
     }
+    ++openWindows;
+}
+
+Window::~Window() {
+    --openWindows;
+}
+
+bool Window::IsOpen() {
+    return openWindows > 0;
 }
 
 Int2 Window::Size() const {

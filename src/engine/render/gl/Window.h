@@ -22,6 +22,12 @@ public:
 
     /// Throws `std::runtime_error`, with a message for the player, when there is no display or no OpenGL ES 3.
     Window(const std::string& title, Int2 size, Mode mode);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Whether there is one to draw with.
+    static bool IsOpen();
 
     /// In pixels, which is what is drawn.
     Int2 Size() const;
