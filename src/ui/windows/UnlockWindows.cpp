@@ -15,6 +15,7 @@
 #include "progression/missions/DailyChallenges.h"
 #include "progression/missions/Mission.h"
 #include "progression/missions/Missions.h"
+#include "progression/robot/CharacterMenu.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
@@ -30,6 +31,11 @@ namespace {
 Ref<LevelSelect> ChapterMap() {
     const Ref<UIManager> ui = UIManager::Instance();
     return ui ? ui->GetMenu(UIMenuType::LEVEL_SELECT).As<LevelSelect>() : nullptr;
+}
+
+Ref<CharacterMenu> CharacterScreen() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    return ui ? ui->GetMenu(UIMenuType::CHARACTER).As<CharacterMenu>() : nullptr;
 }
 
 std::string SkinKey(int presetId) {
@@ -82,6 +88,7 @@ void UnlockSkinWindow::Describe(Class<UnlockSkinWindow>& c) {
         .Field("buy", &UnlockSkinWindow::buy)
         .Field("skinNameText", &UnlockSkinWindow::skinNameText)
         .Field("skinIcon", &UnlockSkinWindow::skinIcon)
+        .Field("skinPicture", &UnlockSkinWindow::skinPicture)
         .Field("skinCostText", &UnlockSkinWindow::skinCostText)
         .Field("unlockMethodTypeText", &UnlockSkinWindow::unlockMethodTypeText)
         .Field("unlockMethodNameText", &UnlockSkinWindow::unlockMethodNameText);
@@ -94,6 +101,17 @@ void UnlockSkinWindow::Init(IUIParent* newParent) {
 
 void UnlockSkinWindow::Open(float delay) {
     Window::Open(delay);
+    // Over the character screen, the part on offer is the one that its tab in focus has picked, in its own picture.
+    const Ref<CharacterMenu> screen = CharacterScreen();
+    if (screen && UIManager::Instance()->CurrentMenuType() == UIMenuType::CHARACTER) {
+        targetPart = screen->GetSelectedPart();
+    }
+    const TexturePtr picture = screen ? screen->GetBodyPartThumbnail(targetPart) : nullptr;
+    if (skinPicture) {
+        skinPicture->texture = picture;
+        skinPicture->GetObject().SetActive(picture != nullptr);
+    }
+    skinIcon->GetObject().SetActive(picture == nullptr);
     UpdateState();
     buy->Enable(true, true);
 }

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Image;
+class Picture;
 class Rectangle;
 }  // namespace engine
 
@@ -45,7 +46,7 @@ public:
     void Init(IUIParent* newParent) override;
     void Open(float delay = 0) override;
 
-    /// The part on offer at the next opening, which the character screen picks.
+    /// The part on offer at the next opening from anywhere but the character screen, which picks its own.
     void SetTargetPart(CharacterPart part) { targetPart = part; }
     void UpdateState();
 
@@ -56,6 +57,7 @@ private:
     engine::Ref<CustomButton> buy;
     engine::Ref<LocalizedText> skinNameText;
     engine::Ref<engine::Image> skinIcon;
+    engine::Ref<engine::Picture> skinPicture;
     engine::Ref<LocalizedText> skinCostText;
     engine::Ref<LocalizedText> unlockMethodTypeText;
     engine::Ref<LocalizedText> unlockMethodNameText;
