@@ -1,6 +1,7 @@
 // Deals merging-bots boards, solves them with the game's own rules, and writes the game's board lists, each pack of
 // the ladder harder than the one before, with each board's solution length beside it:
 //     build/mergebots-boards > Assets/Settings/Puzzles/MergeBots.yaml
+// The deep packs take it some minutes.
 #include <algorithm>
 #include <map>
 #include <random>
@@ -16,6 +17,10 @@ using orvex::MergeBotsBoard;
 using Tile = MergeBotsBoard::Tile;
 
 constexpr int goalType = MergeBotsBoard::goalType;
+/// Positions the solver may look at for one board: deep boards branch widely.
+constexpr int solverLimit = 100'000;
+/// Once a pack has boards enough, dealing stops after this many deals: deep packs are slow to solve.
+constexpr int enoughDeals = 120;
 constexpr Tile sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 struct Robot {
@@ -44,6 +49,9 @@ struct Pack {
     int outerWalls;
     /// Robots that only stand in the way.
     int strays;
+    /// The most robots of the bigger size given toward a bigger wall; the rest of the two it takes are grown from the
+    /// smallest, three for each.
+    int givenBig;
     int fewestMoves, mostMoves;
 };
 
@@ -133,9 +141,9 @@ std::optional<Deal> DealOne(std::mt19937& random, const Pack& pack) {
             live.insert(live.end(), 2, {wall.type, 0});
             continue;
         }
-        const int grown = pick(3);
-        live.insert(live.end(), grown, {wall.type, 1});
-        live.insert(live.end(), 3 * (2 - grown), {wall.type, 0});
+        const int given = pick(pack.givenBig + 1);
+        live.insert(live.end(), given, {wall.type, 1});
+        live.insert(live.end(), 3 * (2 - given), {wall.type, 0});
     }
     for (int stray = 0; stray < pack.strays; ++stray) live.emplace_back(pick(goalType), pick(2));
     if (std::ssize(live) + std::ssize(deal.robots) > pack.rows * pack.columns * 2 / 3) return std::nullopt;
@@ -177,6 +185,7 @@ std::vector<Deal> DealPack(std::mt19937& random, const Pack& pack, int count, st
     std::vector<Deal> found;
     std::map<std::string, int> refused;
     for (int attempt = 0; attempt < 400 && std::ssize(found) < count * 4; ++attempt) {
+        if (std::ssize(found) >= count && attempt >= enoughDeals) break;
         std::optional<Deal> deal = DealOne(random, pack);
         if (!deal) {
             ++refused["dealt badly"];
@@ -184,7 +193,7 @@ std::vector<Deal> DealPack(std::mt19937& random, const Pack& pack, int count, st
         }
         const MergeBotsBoard board = BoardOf(*deal);
         if (keys.contains(board.Key())) continue;
-        const std::optional<support::MergeBotsSolution> solution = support::SolveMergeBots(board, 12'000);
+        const std::optional<support::MergeBotsSolution> solution = support::SolveMergeBots(board, solverLimit);
         if (!solution) {
             ++refused["unsolved"];
             continue;
@@ -240,8 +249,8 @@ int main() {
     // Six packs of boards that grow, sorted together by the solver's measure so that each pack is harder than the one
     // before, then the hardest of all for the challenges.
     const std::vector<Pack> kinds = {
-        {4, 5, 0, 0, 2, 2, 3}, {5, 5, 1, 1, 2, 3, 4}, {5, 6, 2, 2, 2, 3, 6},
-        {6, 6, 3, 2, 2, 4, 7}, {6, 7, 3, 2, 1, 4, 9}, {6, 8, 4, 1, 1, 4, 12},
+        {4, 5, 0, 0, 2, 2, 2, 3}, {5, 5, 1, 2, 2, 2, 3, 4}, {5, 6, 2, 3, 2, 1, 4, 6},
+        {6, 6, 3, 4, 1, 1, 5, 7}, {6, 7, 2, 3, 1, 1, 5, 9}, {6, 8, 3, 3, 1, 2, 5, 12},
     };
     std::vector<Deal> ladder;
     for (int index = 0; const Pack& kind : kinds) {
@@ -252,7 +261,7 @@ int main() {
     std::ranges::sort(ladder, Harder);
     const std::vector<Deal> challenges(ladder.end() - 6, ladder.end());
     ladder.erase(ladder.end() - 6, ladder.end());
-    const std::vector<Deal> rooms = DealPack(random, {5, 6, 1, 1, 2, 3, 5}, 10, keys);
+    const std::vector<Deal> rooms = DealPack(random, {5, 6, 1, 1, 2, 2, 3, 5}, 10, keys);
 
     fmt::print(
         "# The merging-bots game. A robot is [row, column, type, size], dead ones marked so; type 3 grown to size 1\n"

@@ -234,11 +234,16 @@ std::optional<Group> GoalGroup(const MergeBotsBoard& board) {
         for (int column = 0; column < board.columns; ++column) {
             const std::optional<Bot>& bot = board.At({row, column});
             if (!bot || bot->type != MergeBotsBoard::goalType) continue;
-            if (group.bots.empty()) group = {.target = bot->id, .tile = {row, column}};
+            // The one that came first on the board is the target.
+            if (group.bots.empty() || bot->id < group.target) {
+                group.target = bot->id;
+                group.tile = {row, column};
+            }
             group.bots.push_back(bot->id);
         }
     }
     if (group.bots.size() < 3) return std::nullopt;
+    std::ranges::stable_partition(group.bots, [&](int id) { return id == group.target; });
     return group;
 }
 

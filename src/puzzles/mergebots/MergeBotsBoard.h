@@ -119,8 +119,8 @@ struct MergeBotsRound {
 
 MergeBotsRound Resolve(const MergeBotsBoard& board, const std::vector<MergeBotsBoard::Group>& groups);
 
-/// Every robot of the goal's type in one group on the tile of the first of them, which three or more can make; none
-/// with fewer.
+/// Every robot of the goal's type in one group on the tile of the one that came first, which three or more can make;
+/// none with fewer.
 std::optional<MergeBotsBoard::Group> GoalGroup(const MergeBotsBoard& board);
 
 /// A drop followed by every round of merges that it leads to.

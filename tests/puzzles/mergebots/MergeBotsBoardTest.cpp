@@ -179,6 +179,12 @@ TEST(MergeBotsBoardTest, TheGoalGroupNeedsThreeRobotsOfTheGoalsType) {
     const MergeBotsRound round = Resolve(board, {*group});
     EXPECT_TRUE(round.board.IsSolved());
     EXPECT_FALSE(round.board.IsDead({1, 3}));
+    // They merge on the tile of the one placed first, wherever it stands.
+    MergeBotsBoard placed = MergeBotsBoard::Empty(4, 4);
+    placed.Add({3, 0}, MergeBotsBoard::goalType, 0);
+    placed.Add({0, 1}, MergeBotsBoard::goalType, 0);
+    placed.Add({1, 3}, MergeBotsBoard::goalType, 0, true);
+    EXPECT_EQ(GoalGroup(placed).value().tile, (Tile{3, 0}));
 }
 
 TEST(MergeBotsBoardTest, TheSolverFindsAShortWayAndNoneWhereThereIsNone) {
