@@ -98,7 +98,7 @@ void ArcadeMenu::CreatePacks() {
         packTopPadding + packBottomPadding + packSize * float(count) + packSpacing * float(std::max(count - 1, 0));
     packContent->SetHeight(height);
     if (count == 0) return;
-    const float top = -(packTopPadding + packSize / 2);
+    const float top = height / 2 - (packSize / 2 + packSpacing);
     for (int p = 0; p < count; ++p) {
         Object& made = packTemplate->Instantiate(&packContent->GetObject());
         made.name = fmt::format("Pack{}", p);
@@ -145,6 +145,9 @@ void ArcadeMenu::Open(float delay) {
 
 void ArcadeMenu::Shown() {
     Menu::Shown();
+    // The list is measured only once it is laid out on screen.
+    scrollRectSnap->UpdateSnapPositions(true);
+    if (selectedDifficulty && !locked) UpdateSelectedButton(*selectedDifficulty, true);
     if (std::exchange(animateUnlockDifficulty, false)) {
         CallLater("UnlockAndSelectButton", unlockAfterPuzzle, [this] { UnlockAndSelectButton(); });
     }
