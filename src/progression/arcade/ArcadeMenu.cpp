@@ -291,8 +291,9 @@ void ArcadeMenu::UnlockAndSelectButton() {
     ArcadePackButton& button = *packButtons[next];
     switch (packs[GetButtonPack(next)]->State()) {
         case ArcadePack::packLocked:
-            // The pack just finished opens the next one once its reward has been seen.
+            // The pack just finished opens the next one once its reward has been seen, which may have been already.
             animateUnlockPack = true;
+            if (Windows::Instance()->CurrentWindowType() != WindowType::REWARD) OpenNextPack();
             break;
         case ArcadePack::packUnlocked:
             UpdateSelectedButton(button, false);
@@ -311,6 +312,10 @@ void ArcadeMenu::UnlockAndSelectButton() {
 void ArcadeMenu::OnWindowOpened(WindowType type, bool opened) {
     if (type != WindowType::REWARD || opened || !isOpen) return;
     if (selectedDifficulty) packs[GetButtonPack(selectedDifficulty->difficultyOrder)]->SetRewardState(false);
+    OpenNextPack();
+}
+
+void ArcadeMenu::OpenNextPack() {
     if (!std::exchange(animateUnlockPack, false)) return;
     const ArcadeGameData* record = Arcade::GetArcadeData(currentPuzzle);
     if (!record) return Lock(false);

@@ -66,6 +66,8 @@ private:
     void UpdateExclamations();
     void Lock(bool flag);
     void UnlockAndSelectButton();
+    /// Once the finished pack's reward has been seen.
+    void OpenNextPack();
     void Ready() { Lock(false); }
     void StartArcadeTutorial();
     void TutorialComplete();
