@@ -70,7 +70,9 @@ void ShopWindow::Describe(Class<ShopWindow>& c) {
     c.Field("openChestCap", &ShopWindow::openChestCap).Required();
     c.Field("closedChestCap", &ShopWindow::closedChestCap).Required();
     c.Field("chestOpenParticle", &ShopWindow::chestOpenParticle)
-        .Field("chestActiveParticles", &ShopWindow::chestActiveParticles);
+        .Field("chestActiveParticles", &ShopWindow::chestActiveParticles)
+        .Field("waitingState", &ShopWindow::waitingState)
+        .Field("readyState", &ShopWindow::readyState);
 }
 
 void ShopWindow::Init(IUIParent* newParent) {
@@ -222,6 +224,12 @@ void ShopWindow::UpdateChestTimer() {
         chestTimer->UpdateTimer(0);
     }
     chestCollect->Enable(!chestTimerRunning);
+    ShowChestState(!chestTimerRunning);
+}
+
+void ShopWindow::ShowChestState(bool ready) {
+    if (waitingState) waitingState->SetActive(!ready);
+    if (readyState) readyState->SetActive(ready);
 }
 
 void ShopWindow::Update() {
@@ -234,6 +242,7 @@ void ShopWindow::Update() {
 void ShopWindow::ChestReady() {
     chestTimerRunning = false;
     chestCollect->Enable(true);
+    ShowChestState(true);
     chestCollectSmall->Focus();
     PlayChestEffects(true);
 }

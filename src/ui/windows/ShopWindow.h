@@ -85,6 +85,7 @@ private:
     void ChestOpened();
     void UpdateChestTimer();
     void ChestReady();
+    void ShowChestState(bool ready);
     void OpenChest();
     void CloseChest(bool instant, float delay = 0);
     void UpdateChestImage(float progress);
@@ -103,6 +104,9 @@ private:
     engine::Ref<engine::Image> openChestCap;
     engine::Ref<engine::Image> closedChestCap;
     engine::Ref<engine::Picture> promo;
+    /// The countdown's line while the chest waits, and what takes its place once it is ready.
+    engine::Ref<engine::Object> waitingState;
+    engine::Ref<engine::Object> readyState;
 
     engine::DateTime chestCollectTime;
     bool chestTimerRunning = false;
