@@ -23,7 +23,7 @@ protected:
         Wait(1);
     }
     void Press(std::string_view path) { Find("Cabinet/" + std::string(path)).Get<Button>()->OnClick.Raise(); }
-    ArcadePack& Pack(int p) { return *Find(fmt::format("Rows/Pack{}", p)).Get<ArcadePack>(); }
+    ArcadePack& Pack(int p) { return *Find(fmt::format("PackRows/Pack{}", p)).Get<ArcadePack>(); }
     ArcadePackButton& Board(int order) {
         return *Find(fmt::format("Pack{}/Boards/B{}", order / 5, order % 5)).Get<ArcadePackButton>();
     }
