@@ -49,8 +49,8 @@ TEST_F(ShopTest, EachPackIsOfferedFromItsPriceAndBuyingOneTurnsBatteriesIntoToke
     EXPECT_EQ(Payments::GetTokenPackPrice(2), 5000);
     SetBatteries(1999);
     OpenShop();
-    EXPECT_EQ(Find("TokenPack3/Face/Price/Text").Get<Text>()->text, "5000");
-    EXPECT_EQ(Find("TokenPack2/Face/Count").Get<Text>()->text, "15 Tokens");
+    EXPECT_EQ(Find("TokenPack3/Face/PackCost/CostText").Get<Text>()->text, "5000");
+    EXPECT_EQ(Find("TokenPack2/Face/PackCount").Get<Text>()->text, "15 Tokens");
 
     struct Case {
         int batteries;
@@ -88,7 +88,7 @@ TEST_F(ShopTest, NeitherChestButtonPaysBeforeTheSavedTimeAndAReadyChestPaysOnceA
     OpenShop();
     EXPECT_FALSE(Enabled("Collect/BonusChest"));
     // The small chest takes taps while the chest waits: it must not pay.
-    Press("Picture/BonusChest");
+    Press("ChestPicture/BonusChest");
     Press("Collect/BonusChest");
     // Longer than the lid takes to open and pay.
     Wait(1.5f);
@@ -101,7 +101,7 @@ TEST_F(ShopTest, NeitherChestButtonPaysBeforeTheSavedTimeAndAReadyChestPaysOnceA
     std::this_thread::sleep_for(std::chrono::milliseconds(3100));
     Wait(0.1f);
     EXPECT_TRUE(Enabled("Collect/BonusChest"));
-    Press("Picture/BonusChest");
+    Press("ChestPicture/BonusChest");
     Press("Collect/BonusChest");
     Wait(2);
     EXPECT_EQ(CurrentWindow(), WindowType::REWARD);
