@@ -10,9 +10,9 @@
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/windows/MoreGamesWindow.h"
-#include "ui/windows/ShopWindow.h"
 #include "ui/windows/QuestsWindow.h"
 #include "ui/windows/RewardWindow.h"
+#include "ui/windows/ShopWindow.h"
 
 namespace orvex {
 

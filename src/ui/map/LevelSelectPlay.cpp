@@ -10,10 +10,10 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
-#include "ui/widgets/BonusChestTimer.h"
 #include "ui/map/ChapterUI.h"
 #include "ui/map/LevelCard.h"
 #include "ui/map/LevelSelect.h"
+#include "ui/widgets/BonusChestTimer.h"
 
 namespace orvex {
 
