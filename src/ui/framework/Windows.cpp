@@ -12,6 +12,7 @@
 #include "ui/windows/MoreGamesWindow.h"
 #include "ui/windows/QuestsWindow.h"
 #include "ui/windows/RewardWindow.h"
+#include "ui/windows/ShopWindow.h"
 
 namespace orvex {
 
@@ -167,6 +168,7 @@ void Windows::Answer(void (IConfirmationListener::*answer)(int)) {
 }
 
 void Windows::OpenCurrencyShop(CurrencyType /*currency*/) {
+    if (auto* shop = Find<ShopWindow>()) shop->SetFocusedPack(ShopWindow::tokenPacksRow);
     OpenWindow(SHOP, 0, true);
 }
 
@@ -180,6 +182,7 @@ void Windows::SetRewardData(const Reward& toShow, bool replaceReward) {
 }
 
 void Windows::PromoLoaded(Asset<Texture> promoTexture) {
+    if (auto* shop = Find<ShopWindow>()) shop->SetPromo(promoTexture);
     if (auto* moreGames = Find<MoreGamesWindow>()) moreGames->SetPromo(std::move(promoTexture));
 }
 

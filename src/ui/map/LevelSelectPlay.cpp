@@ -13,6 +13,7 @@
 #include "ui/map/ChapterUI.h"
 #include "ui/map/LevelCard.h"
 #include "ui/map/LevelSelect.h"
+#include "ui/widgets/BonusChestTimer.h"
 
 namespace orvex {
 
@@ -228,7 +229,7 @@ bool LevelSelect::PlayAlternative() {
 }
 
 void LevelSelect::ResetChestTimer() {
-    // The bonus chest's countdown belongs to the shop, which is not part of the map yet.
+    if (auto* timer = GetObject().GetInTree<BonusChestTimer>(Hidden::Include)) timer->UpdateTimer();
 }
 
 void LevelSelect::OnWindowOpened(WindowType type, bool opened) {

@@ -207,7 +207,12 @@ TEST_F(HudTest, APlayerWithoutBatteriesGetsSomeForAnAdAndTheCounterCountsThemUp)
     Press("Overlay/Help");
     Press("HelpAction");
     EXPECT_FALSE(Hints::hasActiveHint);
-    EXPECT_TRUE(On<CustomButton>("AdForBatteries/WatchAd").IsFocused());
+    // The shop takes the help's place; back in the help, an ad is the other way to more.
+    Wait(1);
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::SHOP);
+    Windows::Instance()->CloseWindow(true);
+    Wait(0.5f);
+    Press("Overlay/Help");
 
     Press("AdForBatteries/WatchAd");
     Wait(3.5f);

@@ -1,0 +1,102 @@
+#include "core/flow/InGameCurrency.h"
+#include "engine/canvas/Button.h"
+#include "engine/text/Text.h"
+#include "progression/arcade/ArcadeMenu.h"
+#include "progression/arcade/ArcadePack.h"
+#include "puzzles/arcade/ArcadeFixture.h"
+#include "support/LogCapture.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
+
+namespace orvex {
+namespace {
+
+using namespace engine;
+
+/// The shipped arcade screen over a ball-sort game of two packs.
+class ArcadeMenuTest : public ArcadeFixture {
+protected:
+    ArcadeMenu& Menu() { return *UIManager::Instance()->GetMenu(UIMenuType::ARCADE).As<ArcadeMenu>(); }
+    void OpenArcade() {
+        UIManager::Instance()->GotoMenu(UIMenuType::ARCADE, false);
+        AwaitUncovered();
+        Wait(1);
+    }
+    void Press(std::string_view path) { Find("Cabinet/" + std::string(path)).Get<Button>()->OnClick.Raise(); }
+    ArcadePack& Pack(int p) { return *Find(fmt::format("PackRows/Pack{}", p)).Get<ArcadePack>(); }
+    ArcadePackButton& Board(int order) {
+        return *Find(fmt::format("Pack{}/Boards/B{}", order / 5, order % 5)).Get<ArcadePackButton>();
+    }
+    std::string PlayLabel() { return Find("Cabinet/Play/Face/Text").Get<Text>()->text; }
+    static void GiveTokens(int amount) { InGameCurrency::AddCurrency(CurrencyType::ArcadeToken, amount, true, true); }
+};
+
+TEST_F(ArcadeMenuTest, PacksShowTheRecordAndAFinishedPackIsBoughtWithATokenFromThePlayButton) {
+    Given(Model::ARCADE, {{0, 4, 0}});
+    Given(Model::ARCADE_TUTORIAL, false);
+    StartInHub();
+    OpenArcade();
+    EXPECT_EQ(Pack(0).State(), ArcadePack::packRedeemed);
+    EXPECT_EQ(Pack(1).State(), ArcadePack::packUnlocked);
+    // The next board is picked, in the pack that waits for its token.
+    EXPECT_TRUE(Board(5).isSelected);
+    EXPECT_TRUE(Board(4).isUnlocked);
+    EXPECT_FALSE(Board(6).isUnlocked);
+    EXPECT_EQ(PlayLabel(), "Get");
+
+    // Without a token the player is sent to get one, and nothing changes.
+    const support::LogCapture quiet;
+    Press("Play");
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::NONE);
+    EXPECT_EQ(SavedRecord(), (ArcadeGameData{0, 4, 0}));
+
+    GiveTokens(1);
+    Press("Play");
+    EXPECT_EQ(SavedBalance(CurrencyType::ArcadeToken), 0);
+    EXPECT_EQ(SavedRecord(), (ArcadeGameData{0, 4, 1}));
+    // The pack's boards appear, and the list stays frozen until the first of them is picked.
+    Wait(3);
+    EXPECT_EQ(Pack(1).State(), ArcadePack::packRedeemed);
+    EXPECT_TRUE(Board(5).isSelected);
+    EXPECT_TRUE(Board(5).isUnlocked);
+    EXPECT_EQ(PlayLabel(), "Play");
+}
+
+TEST_F(ArcadeMenuTest, ABoardIsPickedByOneTapAndPlayedByASecondButNotInAPackStillToBeBought) {
+    Given(Model::ARCADE, {{0, 2, 0}});
+    Given(Model::ARCADE_TUTORIAL, false);
+    StartInHub();
+    OpenArcade();
+    EXPECT_TRUE(Board(3).isSelected);
+    Find("Pack0/Boards/B1").Get<Button>()->OnClick.Raise();
+    EXPECT_TRUE(Board(1).isSelected);
+    EXPECT_FALSE(Board(3).isSelected);
+    // A board beyond the next one can't be picked at all.
+    EXPECT_FALSE(Board(4).IsEnabled());
+
+    Find("Pack0/Boards/B1").Get<Button>()->OnClick.Raise();
+    AwaitUncovered();
+    EXPECT_EQ(TheArcade().loadedPuzzleOrder, 1);
+    ASSERT_TRUE(TheGame().puzzle);
+    TheGame().puzzle->Skip();
+    Wait(3);
+    EXPECT_EQ(SavedRecord(), (ArcadeGameData{0, 2, 0}));
+}
+
+TEST_F(ArcadeMenuTest, TheFirstVisitPointsAtTheArrowsUntilOneIsTappedForGood) {
+    StartInHub();
+    OpenArcade();
+    EXPECT_TRUE(Find("Cabinet/PointNext").IsActive());
+    EXPECT_FALSE(Find("Cabinet/Play").IsActive());
+    EXPECT_TRUE(Saved(Model::ARCADE_TUTORIAL));
+    Press("NextGame");
+    EXPECT_FALSE(Find("Cabinet/PointNext").IsActive());
+    EXPECT_TRUE(Find("Cabinet/Play").IsActive());
+    EXPECT_FALSE(Saved(Model::ARCADE_TUTORIAL));
+    // With one game, the arrows come back to it.
+    EXPECT_EQ(Menu().CurrentGame(), 0);
+    EXPECT_TRUE(Find("Pack0/FirstMark").IsActive());
+}
+
+}  // namespace
+}  // namespace orvex
