@@ -45,10 +45,10 @@ TEST_F(ArcadeMenuTest, PacksShowTheRecordAndAFinishedPackIsBoughtWithATokenFromT
     EXPECT_EQ(PlayLabel(), "Get");
 
     // Without a token the player is sent to get one, and nothing changes.
-    const support::LogCapture quiet;
     Press("Play");
-    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::NONE);
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::OUT_OF_TOKENS);
     EXPECT_EQ(SavedRecord(), (ArcadeGameData{0, 4, 0}));
+    Windows::Instance()->CloseWindow(true);
 
     GiveTokens(1);
     Press("Play");
