@@ -4,6 +4,7 @@
 #include "core/services/Quality.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
+#include "progression/crafting/Artefacts.h"
 #include "progression/robot/CustomizableCharacter.h"
 #include "ui/framework/UIManager.h"
 
@@ -20,6 +21,7 @@ ENGINE_CLASS(MainWorld);
 void MainWorld::Describe(Class<MainWorld>&) {}
 
 void MainWorld::Created() {
+    if (const Ref<Artefacts> table = Artefacts::Instance()) table->Init();
     UIManager::OnMenuChange.Add(this, &MainWorld::OnMenuChange);
     OnMenuChange(UIMenuType::NONE, UIMenuType::NONE);
 
