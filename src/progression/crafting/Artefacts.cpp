@@ -78,7 +78,10 @@ void Artefacts::Init() {
 
 void Artefacts::OnMenuChange(UIMenuType menu, UIMenuType oldMenu) {
     const bool craft = menu == UIMenuType::CRAFT;
-    if (menu == UIMenuType::MAIN_MENU || (craft && oldMenu == UIMenuType::LEVEL_SELECT)) UpdateArtefact();
+    // A table that is still empty is filled on the way in, whatever the way.
+    if (menu == UIMenuType::MAIN_MENU || (craft && (oldMenu == UIMenuType::LEVEL_SELECT || artefactId < 0))) {
+        UpdateArtefact();
+    }
     if (worldUI3D) worldUI3D->SetActive(menu == UIMenuType::LEVEL_COMPLETE || craft);
     ShowCraftView(craft);
     if (currentArtefact) currentArtefact->Activate(craft && !currentArtefact->IsComplete());

@@ -38,7 +38,8 @@ void EnableClicks(const Ref<Button>& button, bool flag) {
 
 ENGINE_CLASS(CraftingTutorial);
 void CraftingTutorial::Describe(Class<CraftingTutorial>& c) {
-    c.Requires<Reactor>()
+    c.Base<OrvexBehaviour>()
+        .Requires<Reactor>()
         .Field("steps", &CraftingTutorial::steps)
         .Field("artefact", &CraftingTutorial::artefact)
         .Required()
