@@ -4,6 +4,7 @@
 
 #include "core/flow/Game.h"
 #include "core/inventory/Inventory.h"
+#include "core/pieces/ComponentController.h"
 #include "core/pieces/Item.h"
 #include "core/pieces/ItemTarget.h"
 #include "core/rules/Reactor.h"
@@ -87,6 +88,12 @@ bool Artefact::IsFor(const ArtefactLoadData& record, const Ref<Item>& item) {
 }
 
 void Artefact::Init() {
+    // Every piece on it answers to its controller; the fragments wait for the inventory instead.
+    if (const Ref<ComponentController> controller = Controller()) {
+        for (BaseComponent* piece : GetObject().GetAllInTree<BaseComponent>(Hidden::Include)) {
+            if (!dynamic_cast<Item*>(piece)) controller->AddComponent(piece);
+        }
+    }
     OrvexPlayable::Init();
     draggableSoundController = contentRotator->GetObject().Get<DraggableSoundController>();
     if (draggableSoundController) draggableSoundController->SetActive(false);

@@ -76,10 +76,12 @@ void CraftingTutorial::Init() {
     reactor = GetObject().Get<Reactor>();
     UIManager::OnMenuChange.RemoveAll(this);
     UIManager::OnMenuChange.Add(this, &CraftingTutorial::OnMenuChange);
-    if (const Ref<CraftMenu> menu = Menu()) {
-        nextLevelEffect = menu->NextLevelEffect();
-        backButton = menu->BackButton();
-    }
+    const Ref<CraftMenu> menu = Menu();
+    if (!menu) return;
+    nextLevelEffect = menu->NextLevelEffect();
+    backButton = menu->BackButton();
+    // The table is built as the screen opens, so this comes after the change that shows it.
+    if (menu->IsOpen()) StartTutorial();
 }
 
 void CraftingTutorial::StartTutorial() {
@@ -168,8 +170,9 @@ void CraftingTutorial::StepComplete() {
     if (!steps[currentStepId].pause) GoToStep(currentStepId + 1);
 }
 
-void CraftingTutorial::OnMenuChange(UIMenuType, UIMenuType oldMenu) {
+void CraftingTutorial::OnMenuChange(UIMenuType menu, UIMenuType oldMenu) {
     if (oldMenu == UIMenuType::CRAFT && IsRunning() && currentStepId == leaveStep) StepComplete();
+    if (menu == UIMenuType::CRAFT) StartTutorial();
 }
 
 void CraftingTutorial::Complete() {

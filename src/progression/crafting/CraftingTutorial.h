@@ -18,8 +18,8 @@ class Reactor;
 class UIBaseEffect;
 
 /// Teaches the first artefact: turning it, placing its fragments and going on to the next level, with the hand and a
-/// caption. The caption of step N is the text "craftTutorialStepN". The artefact's rules start it, and it starts only
-/// while the game's own tutorial is at its crafting step.
+/// caption. The caption of step N is the text "craftTutorialStepN". The artefact's rules set it up, and it starts on the
+/// craft screen only while the game's own tutorial is at its crafting step.
 class CraftingTutorial : public OrvexBehaviour {
 public:
     static void Describe(engine::Class<CraftingTutorial>& c);
