@@ -96,9 +96,15 @@ void Artefacts::OnMenuChange(UIMenuType menu, UIMenuType oldMenu) {
 }
 
 void Artefacts::ShowCraftView(bool flag) {
-    if (!craftCamera) return;
+    if (!craftCamera || craftCamera->GetObject().IsActive() == flag) return;
+    // The table's camera stands in for the hub's, so that drags, drops and the picture all go through it.
+    if (flag) {
+        hubCamera = Camera::Main();
+        if (hubCamera && hubCamera != craftCamera) hubCamera->SetEnabled(false);
+    } else if (hubCamera) {
+        hubCamera->SetEnabled(true);
+    }
     craftCamera->GetObject().SetActive(flag);
-    // Drags measure themselves in the camera that the player looks through.
     if (flag) {
         GameCamera::CurrentCamera = craftCamera;
     } else if (GameCamera::CurrentCamera == craftCamera) {

@@ -93,6 +93,8 @@ private:
     engine::Ref<engine::Object> artefactHolder;
     /// Looks at the table while the craft screen is open.
     engine::Ref<engine::Camera> craftCamera;
+    /// The hub's own, switched off while the table's is on.
+    engine::Ref<engine::Camera> hubCamera;
     engine::Ref<engine::ParticleEffect> tableVfx;
     engine::Ref<engine::ParticleEffect> artefactCompleteVfx;
     Sound completeSoundFlash;
