@@ -44,7 +44,8 @@ void CraftMenu::Describe(Class<CraftMenu>& c) {
         .Field("helpEffect", &CraftMenu::helpEffect)
         .Required()
         .Field("artefactCompleteText", &CraftMenu::artefactCompleteText)
-        .Required();
+        .Required()
+        .Field("title", &CraftMenu::title);
 }
 
 void CraftMenu::Init(IUIParent* newParent) {
@@ -96,6 +97,11 @@ void CraftMenu::OnArtefactItemUpdate() {
     } else {
         ShowNextLevel(nextLevelDelay);
     }
+}
+
+void CraftMenu::SetTutorial(bool flag) {
+    inCraftTutorial = flag;
+    if (title) title->SetActive(!flag);
 }
 
 void CraftMenu::ShowNextLevel(float delay) {

@@ -26,7 +26,8 @@ public:
     void Open(float delay = 0) override;
 
     void ShowNextLevel(float delay);
-    void SetTutorial(bool flag) { inCraftTutorial = flag; }
+    /// The tutorial's captions take the title's place.
+    void SetTutorial(bool flag);
     bool InTutorial() const { return inCraftTutorial; }
     engine::Ref<UIBaseEffect> NextLevelEffect() const { return nextLevelEffect; }
     engine::Ref<engine::Button> BackButton() const { return backButton; }
@@ -46,6 +47,7 @@ private:
     engine::Ref<UIBaseEffect> nextLevelEffect;
     engine::Ref<UIBaseEffect> helpEffect;
     engine::Ref<LocalizedText> artefactCompleteText;
+    engine::Ref<engine::Object> title;
     bool inCraftTutorial = false;
 };
 
