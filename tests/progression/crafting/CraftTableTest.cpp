@@ -8,7 +8,9 @@
 #include "progression/crafting/Artefacts.h"
 #include "progression/crafting/CraftMenu.h"
 #include "progression/crafting/CraftingTutorial.h"
+#include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 
 namespace orvex {
 namespace {
@@ -85,6 +87,33 @@ TEST_F(CraftTableTest, TheHelpOnlyExplainsUntilTheBossIsOpenThenSellsTheMissingF
     EXPECT_TRUE(Find("GemSpot/Placed").IsActive());
     EXPECT_FALSE(Find("CapSpot/Placed").IsActive());
     EXPECT_FALSE(Table().HasUnusedFragments());
+}
+
+TEST_F(CraftTableTest, TheHelpWindowChargesForTheMissingFragmentsAndThenOffersTheirPlacing) {
+    StartWith({{"EmberGlass", 60, true}});
+    UnlockBoss();
+    Model::AddCurrency(CurrencyType::Battery, 200 - Model::GetCurrency(CurrencyType::Battery), true);
+    OpenCraft();
+    const auto press = [this](std::string_view path) {
+        Wait(1);
+        Find(path).Get<Button>()->OnClick.Raise();
+    };
+    press("Craft/Content/Help");
+    ASSERT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::HELP);
+    Wait(1);
+    EXPECT_EQ(Find("HelpWindow/Frame/Banner/Title").Get<LocalizedText>()->textId.id, "collectTitle");
+    press("HelpWindow/Frame/Body/HelpAction");
+    Wait(1);
+    EXPECT_EQ(SavedBalance(CurrencyType::Battery), 200 - 3 * 30);
+    EXPECT_EQ(Table().GetUnusedFragmentCountText(), "2/4");
+
+    press("Craft/Content/Help");
+    Wait(1);
+    EXPECT_EQ(Find("HelpWindow/Frame/Banner/Title").Get<LocalizedText>()->textId.id, "assembleTitle");
+    press("HelpWindow/Frame/Body/HelpAction");
+    Wait(1);
+    EXPECT_EQ(SavedBalance(CurrencyType::Battery), 200 - 3 * 30 - 2 * 10);
+    EXPECT_EQ(Lantern().UsedItemsCount(), 3);
 }
 
 TEST_F(CraftTableTest, TheLastFragmentCompletesOnceAndTheScreenCelebratesAfterItsLock) {
