@@ -26,6 +26,10 @@ using PointerType = TutorialPointer::PointerType;
 
 namespace {
 
+/// From the turntable's middle, in metres.
+constexpr Vec3 rimStart{.45f, .08f, -.62f};
+constexpr Vec3 rimEnd{-.45f, .08f, -.62f};
+
 std::string TextId(int step) {
     return fmt::format("craftTutorialStep{}", step);
 }
@@ -72,7 +76,13 @@ Ref<CraftMenu> CraftingTutorial::Menu() const {
     return ui ? ui->GetMenu(UIMenuType::CRAFT).As<CraftMenu>() : nullptr;
 }
 
+void CraftingTutorial::Started() {
+    // The rule that calls Init can be dropped with the queue when a room closes just as the table is built.
+    Init();
+}
+
 void CraftingTutorial::Init() {
+    if (reactor) return;
     reactor = GetObject().Get<Reactor>();
     UIManager::OnMenuChange.RemoveAll(this);
     UIManager::OnMenuChange.Add(this, &CraftingTutorial::OnMenuChange);
@@ -130,8 +140,9 @@ void CraftingTutorial::ActivateStep() {
         if (const Ref<ItemTarget> target = piece.As<ItemTarget>()) {
             artefact->inventory->ActivateItem(target->itemsData.front().item, true);
         } else if (piece.Get() == artefact->ContentRotator().Get()) {
+            // Along the near rim of the turntable, the way that turns the lantern's back into view.
             const Vec3 at = piece->GetObject().Position();
-            hand = {.type = PointerType::Swipe, .start = at, .end = at};
+            hand = {.type = PointerType::Slide, .start = at + rimStart, .end = at + rimEnd};
         }
     }
     if (step.until.conditionActionType == ActionEventType::ViewClosed && nextLevelEffect) {

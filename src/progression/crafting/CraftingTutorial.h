@@ -18,8 +18,8 @@ class Reactor;
 class UIBaseEffect;
 
 /// Teaches the first artefact: turning it, placing its fragments and going on to the next level, with the hand and a
-/// caption. The caption of step N is the text "craftTutorialStepN". The artefact's rules set it up, and it starts on the
-/// craft screen only while the game's own tutorial is at its crafting step.
+/// caption. The caption of step N is the text "craftTutorialStepN". The artefact's rules set it up, and it starts on
+/// the craft screen only while the game's own tutorial is at its crafting step.
 class CraftingTutorial : public OrvexBehaviour {
 public:
     static void Describe(engine::Class<CraftingTutorial>& c);
@@ -27,6 +27,7 @@ public:
     /// Whether a turn to that angle, in any lap, lies within the range, both ends included.
     static bool InRange(float angle, engine::Vec2 range);
 
+    /// Once; later calls do nothing.
     void Init();
     void StartTutorial();
     /// While the rotate step is on show, each turn of the artefact.
@@ -42,6 +43,7 @@ public:
 
 private:
     void Assemble(const engine::Value& source) override;
+    void Started() override;
     void Destroyed() override;
 
     void GoToStep(int step);

@@ -21,9 +21,10 @@ ENGINE_CLASS(MainWorld);
 void MainWorld::Describe(Class<MainWorld>&) {}
 
 void MainWorld::Created() {
-    if (const Ref<Artefacts> table = Artefacts::Instance()) table->Init();
     UIManager::OnMenuChange.Add(this, &MainWorld::OnMenuChange);
     OnMenuChange(UIMenuType::NONE, UIMenuType::NONE);
+    // After the hub's own handler, so that a lantern is always made in a hub that is shown.
+    if (const Ref<Artefacts> table = Artefacts::Instance()) table->Init();
 
     // As in the rooms, the plainest quality goes without effects.
     const auto useQuality = [this](int quality) {
