@@ -220,14 +220,16 @@ TEST_F(CraftTableTest, TheTutorialStartsOnlyAtItsStepAndPassesOverAFragmentThatI
 }
 
 TEST_F(CraftTableTest, ATutorialThatNeverBeganCountsForNothingWhenItsLanternGoes) {
-    StartWith({}, Game::stepFirstPlay);
-    OpenCraft();
+    // The main menu puts the lantern on the table, but the player has not come to it yet.
+    StartWith({}, Game::stepCraftTutorial);
+    Wait(.5f);
+    ASSERT_EQ(Table().ArtefactId(), 0);
     EXPECT_FALSE(Find("EmberLantern/Tutorial").Get<CraftingTutorial>()->IsRunning());
     Table().DebugSetArtefact(1);
     Wait(.5f);
     EXPECT_EQ(Table().ArtefactId(), 1);
-    EXPECT_EQ(TheGame().gameTutorialStep, Game::stepFirstPlay);
-    EXPECT_EQ(Saved(Model::GAME_TUTORIAL_STEP), Game::stepFirstPlay);
+    EXPECT_EQ(TheGame().gameTutorialStep, Game::stepCraftTutorial);
+    EXPECT_EQ(Saved(Model::GAME_TUTORIAL_STEP), Game::stepCraftTutorial);
 }
 
 }  // namespace
