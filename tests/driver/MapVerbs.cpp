@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <fmt/core.h>
 
 #include "core/LocalTime.h"
@@ -32,8 +34,27 @@ void Content(Session&, Words& words) {
     World::Current().Install<Assets>(folders);
 }
 
-/// given KEY VALUE: a number, or a list of numbers such as [60, 56], in the save that the game starts from. It comes
-/// before `launch`, as a player's earlier runs would.
+/// Fragments written as ID:LEVEL, or ID:LEVEL:used once placed, apart.
+std::vector<FragmentData> FragmentsOf(std::string_view text) {
+    std::vector<FragmentData> fragments;
+    std::istringstream words{std::string(text)};
+    for (std::string word; words >> word;) {
+        const std::size_t first = word.find(':');
+        if (first == word.npos) throw Failure(fmt::format("'{}' is not a fragment as ID:LEVEL", word));
+        const std::size_t second = word.find(':', first + 1);
+        const std::string tail = second == word.npos ? "" : word.substr(second + 1);
+        if (!tail.empty() && tail != "used")
+            throw Failure(fmt::format("'{}' ends in neither the level nor 'used'", word));
+        fragments.push_back({.id = word.substr(0, first),
+                             .levelId = std::stoi(word.substr(first + 1, second - first - 1)),
+                             .used = tail == "used"});
+    }
+    return fragments;
+}
+
+/// given KEY VALUE: a number, or a list of numbers such as [60, 56], in the save that the game starts from; for the
+/// collected fragments, a list such as `EmberGlass:60 EmberBulb:56:used`. It comes before `launch`, as a player's
+/// earlier runs would.
 void Given(Session&, Words& words) {
     BeforeLaunch("given");
     const std::string key = words.Take();
@@ -43,6 +64,11 @@ void Given(Session&, Words& words) {
     Model::Init(platform::Current().device->SystemLanguage(), LocalNow());
     SaveValue* value = Model::Find(key);
     if (!value) throw Failure(fmt::format("the save has no key '{}'", key));
+    if (auto* fragments = std::get_if<std::vector<FragmentData>>(value)) {
+        *fragments = FragmentsOf(text);
+        Persistence::Save();
+        return Model::Close();
+    }
     std::vector<int> numbers;
     for (std::string_view rest = text; !rest.empty();) {
         const std::size_t start = rest.find_first_of("-0123456789");

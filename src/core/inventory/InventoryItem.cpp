@@ -3,6 +3,7 @@
 #include "core/OrvexUtils.h"
 #include "core/inventory/Inventory.h"
 #include "core/inventory/InventorySlot.h"
+#include "core/level/GameCamera.h"
 #include "core/pieces/Item.h"
 #include "core/pieces/ItemTarget.h"
 #include "core/settings/GameSettings.h"
@@ -26,9 +27,9 @@ constexpr float pulseScale = 0.8f;
 constexpr float pulseTime = 0.4f;
 constexpr float settleTime = 0.2f;
 
-/// Only the first thing along the line of sight counts.
+/// Only the first thing along the line of sight counts, through the camera that the player looks through.
 ItemTarget* TargetUnderPointer() {
-    const Camera* camera = Camera::Main();
+    const Camera* camera = GameCamera::CurrentCamera ? GameCamera::CurrentCamera.Get() : Camera::Main();
     if (!camera) return nullptr;
     const LayerMask scenery{~LayerMask::Only(OrvexUtils::layerUi3d).bits};
     const std::optional<RayHit> hit = CastRay(camera->ScreenRay(The<Input>().Pointer()), {dropReach, scenery});

@@ -4,6 +4,7 @@
 #include "core/services/Quality.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
+#include "progression/crafting/Artefacts.h"
 #include "progression/robot/CustomizableCharacter.h"
 #include "ui/framework/UIManager.h"
 
@@ -22,6 +23,8 @@ void MainWorld::Describe(Class<MainWorld>&) {}
 void MainWorld::Created() {
     UIManager::OnMenuChange.Add(this, &MainWorld::OnMenuChange);
     OnMenuChange(UIMenuType::NONE, UIMenuType::NONE);
+    // After the hub's own handler, so that a lantern is always made in a hub that is shown.
+    if (const Ref<Artefacts> table = Artefacts::Instance()) table->Init();
 
     // As in the rooms, the plainest quality goes without effects.
     const auto useQuality = [this](int quality) {

@@ -14,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Names.h"
 #include "engine/scene/Class.h"
+#include "progression/crafting/Artefacts.h"
 #include "progression/robot/CustomizableCharacter.h"
 #include "ui/framework/UIManager.h"
 
@@ -51,12 +52,14 @@ void Missions::Init() {
     Game::OnLevelStateEvent.Add(this, &Missions::OnLevelStateEvent);
     CustomizableCharacter::OnCharacterSaved.Add(this, &Missions::OnCharacterSaved);
     Puzzles::OnPuzzleEvent.Add(this, &Missions::OnPuzzleEvent);
+    Artefacts::OnArtefactComplete.Add(this, &Missions::OnArtefactComplete);
 }
 
 void Missions::Destroyed() {
     Game::OnLevelStateEvent.Remove(this, &Missions::OnLevelStateEvent);
     CustomizableCharacter::OnCharacterSaved.Remove(this, &Missions::OnCharacterSaved);
     Puzzles::OnPuzzleEvent.Remove(this, &Missions::OnPuzzleEvent);
+    Artefacts::OnArtefactComplete.Remove(this, &Missions::OnArtefactComplete);
 }
 
 void Missions::MissionsLoaded(const std::vector<Asset<MissionSetting>>& settings) {

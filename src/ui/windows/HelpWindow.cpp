@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "core/OrvexUtils.h"
 #include "core/flow/Game.h"
 #include "core/flow/InGameCurrency.h"
 #include "core/guidance/Hints.h"
 #include "core/settings/RemoteConfig.h"
 #include "engine/base/Random.h"
+#include "engine/canvas/Rectangle.h"
 #include "engine/scene/Class.h"
+#include "progression/crafting/Artefacts.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
@@ -18,7 +21,7 @@ namespace orvex {
 
 using namespace engine;
 
-namespace {
+namespace {}  // namespace
 
 struct Wording {
     const char* title;
@@ -28,11 +31,18 @@ struct Wording {
     const char* adForHelp;
 };
 
-/// By state.
+namespace {
+
+/// By state. At the craft table the explanation is a question with the count of fragments.
 constexpr Wording wordings[] = {
     {"showHintTitle", "showHint", "hintSubText", "watchRewardedVideoHint"},
     {"skipPuzzleTitle", "skipPuzzle", "puzzleSubText", "watchRewardedVideoPuzzle"},
+    {"assembleTitle", "assemble", "add", "watchRewardedVideoHint"},
+    {"collectTitle", "collect", "collect", "watchRewardedVideoCollect"},
+    {"craftingHelp", "ok", "craftingHowTo", "watchRewardedVideoHint"},
 };
+/// The how-to needs more room than an offer.
+constexpr float howToHeightFactor = 1.4f;
 constexpr int explanationCount = 4;
 
 // Shares of the window's height.
@@ -67,12 +77,26 @@ void HelpWindow::Describe(Class<HelpWindow>& c) {
 void HelpWindow::Init(IUIParent* newParent) {
     Window::Init(newParent);
     UIManager::OnMenuChange.Add(this, &HelpWindow::OnMenuChange);
+    Artefacts::OnArtefactChanged.Add(this, &HelpWindow::OnArtefactChanged);
+    if (const auto* area = subText->GetObject().Get<Rectangle>()) subTextDefaultSize = area->Size();
     Game::OnRewardedAdComplete.Add(this, &HelpWindow::OnRewardedAdComplete);
 }
 
 void HelpWindow::OnMenuChange(UIMenuType menu, UIMenuType) {
     if (menu == UIMenuType::LEVEL) targetMenuState = State::Hint;
     if (menu == UIMenuType::PUZZLE) targetMenuState = State::SkipPuzzle;
+    if (menu == UIMenuType::CRAFT) targetMenuState = CraftState();
+}
+
+void HelpWindow::OnArtefactChanged(int) {
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (ui && ui->CurrentMenu() && ui->CurrentMenu()->screen == UIMenuType::CRAFT) targetMenuState = CraftState();
+}
+
+HelpWindow::State HelpWindow::CraftState() {
+    const Ref<Artefacts> table = Artefacts::Instance();
+    if (!table || table->CanUseHelp()) return State::CraftHelp;
+    return table->CanCollect() ? State::Collect : State::Assemble;
 }
 
 void HelpWindow::Open(float delay) {
@@ -92,19 +116,54 @@ void HelpWindow::HideCounter() {
 }
 
 bool HelpWindow::CanHelp() const {
-    return targetMenuState != State::Hint || (!Hints::hasActiveHint && Hints::HasHints());
+    switch (targetMenuState) {
+        case State::Hint: return !Hints::hasActiveHint && Hints::HasHints();
+        case State::CraftHelp: return false;
+        default: return true;
+    }
 }
 
 int HelpWindow::Price() const {
-    return targetMenuState == State::Hint ? Hints::GetHintCost() : Puzzles::GetPuzzleSkipCost();
+    const Ref<Artefacts> table = Artefacts::Instance();
+    switch (targetMenuState) {
+        case State::Hint: return Hints::GetHintCost();
+        case State::SkipPuzzle: return Puzzles::GetPuzzleSkipCost();
+        case State::Assemble: return table ? table->GetArtefactCost() : 0;
+        case State::Collect: return table ? table->GetCollectArtefactCost() : 0;
+        case State::CraftHelp: return 0;
+    }
+    return 0;
+}
+
+std::string HelpWindow::Explanation(const Wording& wording, bool hasOffer) const {
+    const Ref<Artefacts> table = Artefacts::Instance();
+    switch (targetMenuState) {
+        case State::Assemble:
+        case State::Collect: {
+            const std::string count = !table                               ? ""
+                                      : targetMenuState == State::Assemble ? table->GetUnusedFragmentCountText()
+                                                                           : table->GetUnCollectedFragmentCountText();
+            return fmt::format("{} {} {}?",
+                               OrvexUtils::CapitalizeFirstCharacter(Language::GetText(wording.explanation)), count,
+                               OrvexUtils::CapitalizeFirstCharacter(Language::GetText("fragments")));
+        }
+        case State::CraftHelp: return Language::GetText(wording.explanation);
+        default:
+            return Language::GetText(
+                hasOffer ? fmt::format("{}{}", wording.explanation, The<Random>().Range(0, explanationCount))
+                         : "noHint");
+    }
 }
 
 void HelpWindow::UpdateState() {
     const Wording& wording = wordings[static_cast<int>(targetMenuState)];
     const bool hasOffer = CanHelp();
-    const std::string explanation = fmt::format("{}{}", wording.explanation, The<Random>().Range(0, explanationCount));
     titleText->SetTextId(wording.title);
-    subText->SetText(Language::GetText(hasOffer ? explanation : "noHint"));
+    subText->SetText(Explanation(wording, hasOffer));
+    if (auto* area = subText->GetObject().Get<Rectangle>(); area && subTextDefaultSize != Vec2(0)) {
+        const float height = targetMenuState == State::CraftHelp ? howToHeightFactor : 1;
+        area->SetSize({subTextDefaultSize.x, subTextDefaultSize.y * height});
+    }
     helpButtonText->SetTextId(hasOffer ? wording.button : "ok");
     helpCostText->SetText(fmt::format("-{}", Price()));
     adForHintText->SetTextId(wording.adForHelp);
@@ -138,10 +197,21 @@ void HelpWindow::HandleHelpAction(bool ignoreCost) {
             }
             return;
         }
-        if (targetMenuState == State::Hint) {
-            Hints::ShowHint();
-        } else {
-            Puzzles::SkipPuzzle();
+        const Ref<Artefacts> table = Artefacts::Instance();
+        switch (targetMenuState) {
+            case State::Hint: Hints::ShowHint(); break;
+            case State::SkipPuzzle: Puzzles::SkipPuzzle(); break;
+            case State::Assemble:
+                if (isOpen) GoBack();
+                if (table) table->AssembleArtefact();
+                return;
+            case State::Collect:
+                if (isOpen) GoBack();
+                if (table) table->CollectArtefact();
+                // What was found can be placed next.
+                targetMenuState = State::Assemble;
+                return;
+            case State::CraftHelp: break;
         }
     }
     // After an ad it may still be popping up again, and would refuse to go back.

@@ -26,9 +26,13 @@ protected:
     void HandleButton(std::string_view buttonName) override;
 
 private:
-    enum class State { Hint, SkipPuzzle };
+    enum class State { Hint, SkipPuzzle, Assemble, Collect, CraftHelp };
 
     void OnMenuChange(UIMenuType menu, UIMenuType oldMenu);
+    void OnArtefactChanged(int id);
+    /// At the craft table: only the how-to while the chapter's boss is locked, else finding or placing fragments.
+    static State CraftState();
+    std::string Explanation(const struct Wording& wording, bool hasOffer) const;
     /// False when there is no hint to give.
     bool CanHelp() const;
     int Price() const;
@@ -59,6 +63,7 @@ private:
     engine::Ref<LocalizedText> watchAdText2;
 
     State targetMenuState = State::Hint;
+    engine::Vec2 subTextDefaultSize{0};
 };
 
 }  // namespace orvex
