@@ -199,7 +199,7 @@ TEST_F(CraftTableTest, TheTutorialStartsOnlyAtItsStepAndPassesOverAFragmentThatI
     OpenCraft();
     auto& tutorial = *Find("EmberLantern/Tutorial").Get<CraftingTutorial>();
     ASSERT_TRUE(tutorial.IsRunning());
-    auto* menu = Find("Craft").Get<CraftMenu>();
+    auto* menu = Find("Screens/Craft").Get<CraftMenu>();
     EXPECT_TRUE(menu->InTutorial());
     EXPECT_FALSE(menu->BackButton()->interactable);
     EXPECT_EQ(tutorial.CurrentStepId(), 0);
