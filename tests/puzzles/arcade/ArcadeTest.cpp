@@ -29,7 +29,6 @@ protected:
                   "containers: [[0, 0, 1, 1], [1, 1, 0, 0]]}\n");
         Write("Scenes/Main.yaml",
               OnlyBallSort(platform::DiskFolder(support::TestsPath("../Assets/Scenes")).Read("Main.yaml")) +
-                  "  Home: {use: Interface/Screen, under: Screens, with: {screen: MAIN_MENU}}\n"
                   "  Games: {use: Interface/Screen, under: Screens, with: {screen: ARCADE}}");
     }
 

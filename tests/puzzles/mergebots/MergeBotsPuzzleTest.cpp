@@ -22,9 +22,7 @@ class MergeBotsPuzzleTest : public StoryTest {
 protected:
     MergeBotsPuzzleTest() {
         const std::string main = platform::DiskFolder(support::TestsPath("../Assets/Scenes")).Read("Main.yaml");
-        Write("Scenes/Main.yaml", main +
-                                      "  Home: {use: Interface/Screen, under: Screens, with: {screen: MAIN_MENU}}\n"
-                                      "  Cover: {under: Screens, active: false, rect: {}, Image: {}}\n");
+        Write("Scenes/Main.yaml", main + "  Cover: {under: Screens, active: false, rect: {}, Image: {}}\n");
         Write("Settings/Puzzles/MergeBots.yaml", R"(
 class: PuzzleSceneSetting
 id: 4
