@@ -101,12 +101,12 @@ TEST_F(MergeBotsPuzzleTest, APressOnATileUnderAButtonOfTheScreenMovesNoRobot) {
     const std::string start = Bots();
     const engine::Ref<MergeBot> bot = puzzle->BotOn({1, 2});
     puzzle->SelectBot(*bot);
-    Find("Cover").SetActive(true);
+    Find("Screens/Cover").SetActive(true);
     TapTile({3, 2});
     EXPECT_EQ(Bots(), start);
     EXPECT_EQ(puzzle->SelectedBot(), bot);
     // Uncovered, the same press sends it there.
-    Find("Cover").SetActive(false);
+    Find("Screens/Cover").SetActive(false);
     TapTile({3, 2});
     EXPECT_EQ(Bots(), "d0 .. .. .. ../.. .. .. .. ../.. .. .. .. ../.. .. b0 .. d0");
     EXPECT_FALSE(puzzle->SelectedBot());
