@@ -1,5 +1,6 @@
 #include "core/flow/InGameCurrency.h"
 #include "core/flow/StoryTest.h"
+#include "engine/app/Application.h"
 #include "engine/base/Names.h"
 #include "engine/canvas/Button.h"
 #include "progression/hub/MainMenu.h"
@@ -8,6 +9,7 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/NavigationButton.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 
 namespace orvex {
 namespace {
@@ -120,6 +122,17 @@ TEST_F(HubMenusTest, TheTopBarOverTheMainMenuHasNoTokensAndOverTheShopNoChest) {
     Wait(1);
     EXPECT_TRUE(Find("TopBar/Row/Tokens").IsActive());
     EXPECT_FALSE(Find("TopBar/Row/Challenges").IsActive());
+}
+
+TEST_F(HubMenusTest, TheBackKeyAsksBeforeTheGameQuitsAndOnlyAYesToThatQuestionQuits) {
+    StartAt(Game::stepDone);
+    UIManager::Instance()->HandleBackButton();
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::CONFIRM);
+    MainMenu& menu = *Find("Screens/MainMenu").Get<MainMenu>();
+    menu.OnConfirm(MainMenu::quitPromptId + 1);
+    EXPECT_FALSE(The<Application>().ExitCode());
+    menu.OnConfirm(MainMenu::quitPromptId);
+    EXPECT_EQ(The<Application>().ExitCode(), 0);
 }
 
 }  // namespace
