@@ -123,6 +123,8 @@ void MainWorld::OnMenuChange(UIMenuType menu, UIMenuType oldMenu) {
         GoToView(move.id, move.instant);
         if (menu == MAIN_MENU) {
             playElectricity = true;
+            // A chain left pending from the last visit would run beside the new one.
+            CancelCall(electricityCall);
             CallLater(electricityCall, portalElectricityFrequency.x, [this] { PlayElectricity(); });
         }
         The<Scenes>().SetActive(*GetObject().GetScene());
