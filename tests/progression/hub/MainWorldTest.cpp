@@ -2,12 +2,15 @@
 #include "core/save/Model.h"
 #include "core/services/Quality.h"
 #include "engine/base/Names.h"
+#include "engine/input/Screen.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "progression/hub/MainWorld.h"
 #include "progression/hub/RoomView.h"
 #include "progression/robot/CharacterBlueprint.h"
 #include "support/Near.h"
 #include "support/game/RunningGameTest.h"
+#include "ui/framework/ResolutionManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 
@@ -143,6 +146,51 @@ TEST_F(HubTest, AnAdHidesTheHubCameraOnlyWhileTheHubIsShown) {
     Game::OnAdStarted.Raise(true);
     EXPECT_TRUE(eye.IsActive());
     EXPECT_FALSE(Hub().GetObject().IsActive());
+}
+
+TEST_F(HubTest, OnATabletTheCameraBacksOffAndTheRobotsPlacesFollowTheScreen) {
+    StartHub();
+    const RoomView& home = View(MainWorld::mainMenuView);
+    const Vec3 pivot = home.PivotPosition();
+    const float distance = glm::distance(home.CameraPosition(), pivot);
+    const std::vector<Vec3> authored = Hub().menuCharacterPositions;
+    EXPECT_THAT(Hub().CharacterPositions()[0], Near(authored[0]));
+
+    The<Screen>().size = {1024, 768};
+    ResolutionManager::CheckRatio();
+    ASSERT_EQ(ResolutionManager::ScreenRatio(), ResolutionManager::RatioType::Tablet);
+    EXPECT_THAT(home.PivotPosition(), Near(pivot + home.tabletAdjustPosition));
+    EXPECT_NEAR(glm::distance(home.CameraPosition(), home.PivotPosition()),
+                distance * (1 + home.tabletCameraAdjustPercentage), .05f);
+    // The camera is where the view now has it, and still looks along the same line.
+    EXPECT_THAT(CameraAt(), Near(home.CameraPosition()));
+    const float narrow = 2532.f / 1024;
+    const std::vector<Vec3>& places = Hub().CharacterPositions();
+    EXPECT_THAT(places[0], support::Near(authored[0].x + .88f, authored[0].y, authored[0].z * narrow));
+    EXPECT_THAT(places[1], support::Near(authored[1].x * (1024.f / 768) / ResolutionManager::baseRatio, authored[1].y,
+                                         authored[1].z * narrow));
+}
+
+TEST_F(HubTest, ThePortalSparksWhileTheMainMenuIsUpAndStopsOnceItIsLeft) {
+    StartHub();
+    const ParticleEffect& sparks = *Hub().portalElectricity;
+    // Counts the discharges that begin within so many seconds.
+    const auto discharges = [&](float seconds) {
+        int count = 0;
+        bool was = sparks.IsAlive();
+        for (float t = 0; t < seconds; t += 1.f / 60) {
+            Step();
+            count += sparks.IsAlive() && !was;
+            was = sparks.IsAlive();
+        }
+        return count;
+    };
+    const Vec2 every = Hub().portalElectricityFrequency;
+    EXPECT_GE(discharges(every.x + 2 * every.y), 2);
+
+    UIManager::OnMenuChange.Raise(SHOP_ROOM, MAIN_MENU);
+    Wait(1);
+    EXPECT_EQ(discharges(2 * every.y), 0);
 }
 
 TEST_F(MainWorldTest, TheHubAndItsRobotShowOnlyBehindMenus) {
