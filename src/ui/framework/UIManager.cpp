@@ -15,6 +15,7 @@
 #include "ui/framework/Windows.h"
 #include "ui/widgets/InfoBox.h"
 #include "ui/widgets/MissionInfoBox.h"
+#include "ui/windows/QuestsWindow.h"
 
 namespace orvex {
 
@@ -136,6 +137,13 @@ WindowType UIManager::RoomWindow() const {
 
 void UIManager::DisableMenu() {
     if (currentMenu) currentMenu->EnableButtons(false);
+}
+
+void UIManager::OpenQuestsMenu(int tabToOpen, bool instant) {
+    for (QuestsWindow* quests : windows->GetObject().GetAllInTree<QuestsWindow>(Hidden::Include)) {
+        quests->ActivateTab(tabToOpen);
+    }
+    GotoMenu(QUESTS_ROOM, instant);
 }
 
 void UIManager::OnChallengeLoaded() {

@@ -64,6 +64,8 @@ public:
     engine::Ref<Menu> CurrentMenu() const { return currentMenu; }
     /// Stops the current screen's buttons.
     void DisableMenu();
+    /// The quests room, at that tab of its window: 0 the missions, 1 the daily challenge.
+    void OpenQuestsMenu(int tabToOpen, bool instant);
     /// Makes the quests room the place to return to, without a switch.
     void OnChallengeLoaded();
 

@@ -20,6 +20,8 @@ public:
     /// One particle has arrived.
     void CounterFilled();
     void Bounce();
+    /// Whether it shows the balance as soon as it is shown, or waits for currency flying in.
+    void SetUpdateOnEnable(bool flag) { updateOnEnable = flag; }
 
 private:
     static constexpr float decaySpeed = 20;

@@ -12,7 +12,7 @@
 
 namespace orvex {
 
-/// The whole game, with a blank main menu and a short story of bare rooms:
+/// The whole game, with a short story of bare rooms:
 ///
 ///     chapter 0: 60 (after cinematic 91), 5 (with the alternative 102), 7, boss 21 (before cinematic 92)
 ///     chapter 1: 10, boss 59
@@ -21,7 +21,7 @@ class StoryTest : public support::RunningGameTest {
 protected:
     StoryTest() {
         const std::string main = platform::DiskFolder(support::TestsPath("../Assets/Scenes")).Read("Main.yaml");
-        Write("Scenes/Main.yaml", main + "  Home: {use: Interface/Screen, under: Screens, with: {screen: MAIN_MENU}}");
+        Write("Scenes/Main.yaml", main);
         AddLevel(60, "preCinematic: Settings/Cinematic91");
         AddLevel(5, "alternativeLevel: Settings/Level102");
         AddLevel(102, "levelType: Alternative, reward: {rewardType: Battery, amount: 40}");

@@ -15,7 +15,7 @@ protected:
         std::string main = assets.Read("Scenes/Main.yaml");
         main.replace(main.find("missionsLabel: Missions"), std::string("missionsLabel: Missions").size(),
                      "missionsLabel: TestMissions");
-        Write("Scenes/Main.yaml", main + "  Home: {use: Interface/Screen, under: Screens, with: {screen: MAIN_MENU}}");
+        Write("Scenes/Main.yaml", main);
         Write("Settings/Labels.yaml", assets.Read("Settings/Labels.yaml") + "\nTestMissions: Settings/TestMissions\n");
         Write("Settings/Level7.yaml", "{class: LevelSceneSetting, id: 7, missionLevelTypes: [Snow, Night]}");
     }

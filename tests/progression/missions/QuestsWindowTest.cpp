@@ -107,7 +107,7 @@ TEST_F(QuestsWindowTest, ADailyChangeWhileOpenRefillsTheCards) {
 
 TEST_F(QuestsWindowTest, InTheTutorialTheChallengesTabIsOffAndUnmarked) {
     OpenAt(0, true);
-    EXPECT_FALSE(Find("Challenges").Get<CustomButton>()->IsEnabled());
+    EXPECT_FALSE(Find("Tabs/Challenges").Get<CustomButton>()->IsEnabled());
     EXPECT_FALSE(Find("ChallengesMark").IsActive());
 }
 

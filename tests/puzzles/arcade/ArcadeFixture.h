@@ -22,8 +22,7 @@ protected:
                   "otherDifficulties:\n  - {class: BallSortDifficultySetting, difficultyId: 200, freeContainers: 1, "
                   "containers: [[0, 0, 1, 1], [1, 1, 0, 0]]}\n");
         Write("Scenes/Main.yaml",
-              OnlyBallSort(platform::DiskFolder(support::TestsPath("../Assets/Scenes")).Read("Main.yaml")) +
-                  "  Home: {use: Interface/Screen, under: Screens, with: {screen: MAIN_MENU}}");
+              OnlyBallSort(platform::DiskFolder(support::TestsPath("../Assets/Scenes")).Read("Main.yaml")));
     }
 
     /// The shipped catalogue cut down to its first game, so that records and rewards are ball sort's alone: the list's

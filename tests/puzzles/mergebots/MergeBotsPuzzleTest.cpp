@@ -22,9 +22,7 @@ class MergeBotsPuzzleTest : public StoryTest {
 protected:
     MergeBotsPuzzleTest() {
         const std::string main = platform::DiskFolder(support::TestsPath("../Assets/Scenes")).Read("Main.yaml");
-        Write("Scenes/Main.yaml", main +
-                                      "  Home: {use: Interface/Screen, under: Screens, with: {screen: MAIN_MENU}}\n"
-                                      "  TestCover: {under: Screens, active: false, rect: {}, Image: {}}\n");
+        Write("Scenes/Main.yaml", main + "  Cover: {under: Screens, active: false, rect: {}, Image: {}}\n");
         Write("Settings/Puzzles/MergeBots.yaml", R"(
 class: PuzzleSceneSetting
 id: 4
@@ -103,12 +101,12 @@ TEST_F(MergeBotsPuzzleTest, APressOnATileUnderAButtonOfTheScreenMovesNoRobot) {
     const std::string start = Bots();
     const engine::Ref<MergeBot> bot = puzzle->BotOn({1, 2});
     puzzle->SelectBot(*bot);
-    Find("TestCover").SetActive(true);
+    Find("Screens/Cover").SetActive(true);
     TapTile({3, 2});
     EXPECT_EQ(Bots(), start);
     EXPECT_EQ(puzzle->SelectedBot(), bot);
     // Uncovered, the same press sends it there.
-    Find("TestCover").SetActive(false);
+    Find("Screens/Cover").SetActive(false);
     TapTile({3, 2});
     EXPECT_EQ(Bots(), "d0 .. .. .. ../.. .. .. .. ../.. .. .. .. ../.. .. b0 .. d0");
     EXPECT_FALSE(puzzle->SelectedBot());

@@ -72,7 +72,7 @@ TEST_F(LevelSelectTest, ThePagesLieSideBySideAndTurnRoundFromTheLastToTheFirst) 
     // A chapter that is not open yet offers its first level, locked.
     EXPECT_EQ(Selected(), 18);
     EXPECT_FALSE(Map().SelectedLevel()->isUnlocked);
-    EXPECT_FALSE(Find("Content/Play").Get<CustomButton>()->IsEnabled());
+    EXPECT_FALSE(Find("ChapterMap/Content/Play").Get<CustomButton>()->IsEnabled());
 
     // The game's tutorial keeps the player on the page that it is about.
     TheGame().inGameTutorial = true;
@@ -205,7 +205,7 @@ TEST_F(LevelSelectTest, DuringTheTutorialPlayPulsesOnTheLevelThatItsStepIsAbout)
     Start();
     AwaitUncovered();
     OpenMap();
-    const CustomButton& play = *Find("Content/Play").Get<CustomButton>();
+    const CustomButton& play = *Find("ChapterMap/Content/Play").Get<CustomButton>();
     EXPECT_EQ(Selected(), 56);
     EXPECT_TRUE(play.IsFocused());
     Card(60).GetObject().Get<Button>()->OnClick.Raise();
