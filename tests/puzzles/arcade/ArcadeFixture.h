@@ -5,8 +5,7 @@
 
 namespace orvex {
 
-/// A ball-sort game of two packs, whose boards have ids apart from their places on the ladder, and a main menu to
-/// leave the arcade screen for.
+/// A ball-sort game of two packs, whose boards have ids apart from their places on the ladder.
 class ArcadeFixture : public StoryTest {
 protected:
     ArcadeFixture() {
