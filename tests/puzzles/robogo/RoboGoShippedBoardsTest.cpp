@@ -73,7 +73,9 @@ struct RoboGoShippedBoardsTest : support::WorldTest {
     static std::string Layout(const RoboGoDifficultySetting& setting) {
         std::vector<std::string> links;
         for (const RoboGoConnection& link : setting.connections) {
-            const auto [a, b] = std::minmax(CellOf(link.point1), CellOf(link.point2));
+            // By value: minmax of two temporaries would hand back references to them.
+            const std::pair<RoboGoCell, RoboGoCell> ends = std::minmax(CellOf(link.point1), CellOf(link.point2));
+            const auto& [a, b] = ends;
             links.push_back(fmt::format("{},{}-{},{}:{}", a.row, a.col, b.row, b.col, link.connectionType));
         }
         std::ranges::sort(links);
