@@ -145,6 +145,8 @@ void UnlockSkinWindow::UpdateState() {
     };
     show(*unlockMethodTypeText, method);
     show(*unlockMethodNameText, name);
+    // Without another way, the panel that offers one goes too.
+    if (Object* panel = unlockMethodTypeText->GetObject().Parent()) panel->SetActive(!method.empty());
 }
 
 void UnlockSkinWindow::HandleButton(std::string_view buttonName) {

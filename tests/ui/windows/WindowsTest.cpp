@@ -247,6 +247,7 @@ TEST_F(WindowsTest, TheSkinWindowNamesTheFirstOtherWayAndLeavesItBlankWhenThereI
         EXPECT_EQ(TextOf("UnlockSkinWindow/SkinName"), name);
         EXPECT_EQ(TextOf("UnlockSkinWindow/Other/Method"), method);
         EXPECT_EQ(TextOf("UnlockSkinWindow/Other/Name"), way);
+        EXPECT_EQ(Find("UnlockSkinWindow/Other").IsActive(), *way != '\0');
         const float scale = part.type == BodyPart::Preset ? UnlockSkinWindow::skinIconPresetSize : 1;
         EXPECT_NEAR(Find("UnlockSkinWindow/Skin/Icon").Get<Rectangle>()->Size().x, iconSize.x * scale, 0.5f);
         Windows::Instance()->CloseWindow(true);
