@@ -7,6 +7,7 @@
 #include "puzzles/ballsort/BallSortDifficultySetting.h"
 #include "support/WorldTest.h"
 #include "support/game/BallSortSolver.h"
+#include "support/game/BoardLoaderTest.h"
 #include "support/game/ShippedBoards.h"
 
 namespace orvex {
@@ -64,7 +65,7 @@ TEST(BallSortBoardTest, TheSolverFindsAShortestWayAndNoneWhereThereIsNone) {
     EXPECT_TRUE(support::SolveBallSort(BoardOf({{0, 0, 0, 0}, {}}))->moves.empty());
 }
 
-struct ShippedBoardsTest : support::WorldTest {
+struct ShippedBoardsTest : support::BoardLoaderTest {
     static int MovesOf(const BallSortDifficultySetting& setting) {
         const std::optional<support::BallSortSolution> solution = support::SolveBallSort(setting.Board());
         if (!solution) return -1;
@@ -109,17 +110,7 @@ TEST_F(ShippedBoardsTest, TheTutorialsFirstRobotGoesIntoTheEmptyTubeOnAShortestW
 }
 
 TEST_F(ShippedBoardsTest, ABoardThatCannotBeSortedIsRefused) {
-    int written = 0;
-    const auto mistake = [&](std::string_view board) {
-        const std::string address = fmt::format("Settings/Bad{}.yaml", written++);
-        Write(address, fmt::format("class: BallSortDifficultySetting\ndifficultyId: 9\n{}", board));
-        try {
-            engine::The<engine::Assets>().Load<PuzzleDifficultySetting>(address);
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
-        return std::string("nothing");
-    };
+    const auto mistake = [&](std::string_view board) { return LoaderSays("BallSortDifficultySetting", board); };
     EXPECT_THAT(mistake("containers: [[0, 0, 0]]"), HasSubstr("four robots"));
     EXPECT_THAT(mistake("containers: [[0, 0, 1, 1], [1, 1, 0, 0], [2, 2, 2, 1]]"), HasSubstr("colour 1 comes 5 times"));
     EXPECT_THAT(mistake("freeContainers: 3\ncontainers: [[0, 0, 0, 0]]"), HasSubstr("one or two free tubes"));

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "puzzles/boxpush/BoxPushDifficultySetting.h"
 #include "support/WorldTest.h"
+#include "support/game/BoardLoaderTest.h"
 #include "support/game/BoxPushSolver.h"
 #include "support/game/ShippedBoards.h"
 
@@ -103,20 +104,8 @@ TEST(BoxPushBoardTest, TheSolverFindsTheFewestPushesAndNoneWhereThereIsNone) {
     EXPECT_TRUE(support::SolveBoxPush(BoxPushBoardOf({"####", "#@*#", "####"}))->steps.empty());
 }
 
-struct BoxPushLoaderTest : support::WorldTest {
-    /// What the loader says of a board with these lines, or "nothing".
-    std::string Mistake(std::string_view lines) {
-        const std::string address = fmt::format("Settings/Bad{}.yaml", written++);
-        Write(address, fmt::format("class: BoxPushDifficultySetting\ndifficultyId: 9\n{}", lines));
-        try {
-            engine::The<engine::Assets>().Load<PuzzleDifficultySetting>(address);
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
-        return std::string("nothing");
-    }
-
-    int written = 0;
+struct BoxPushLoaderTest : support::BoardLoaderTest {
+    std::string Mistake(std::string_view lines) { return LoaderSays("BoxPushDifficultySetting", lines); }
 };
 
 TEST_F(BoxPushLoaderTest, AGoodBoardReadsInShortAndLongForm) {

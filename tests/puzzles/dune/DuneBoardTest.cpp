@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "puzzles/dune/DuneDifficultySetting.h"
 #include "support/WorldTest.h"
+#include "support/game/BoardLoaderTest.h"
 #include "support/game/DuneSolver.h"
 #include "support/game/ShippedBoards.h"
 
@@ -105,21 +106,12 @@ TEST(DuneBoardTest, TheSolverFindsAShortestWayAndNoneWhereThereIsNone) {
     EXPECT_FALSE(support::SolveDune(row));
 }
 
-struct DuneSettingTest : support::WorldTest {
+struct DuneSettingTest : support::BoardLoaderTest {
+    /// A board that gives no size is four rows by five columns.
     std::string Mistake(std::string_view board) {
-        const std::string address = fmt::format("Settings/Bad{}.yaml", written++);
         const bool sized = board.find("gridSize") != std::string_view::npos;
-        Write(address, fmt::format("class: DuneDifficultySetting\ndifficultyId: 9\n{}{}",
-                                   sized ? "" : "gridSize: [4, 5]\n", board));
-        try {
-            engine::The<engine::Assets>().Load<PuzzleDifficultySetting>(address);
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "nothing";
+        return LoaderSays("DuneDifficultySetting", fmt::format("{}{}", sized ? "" : "gridSize: [4, 5]\n", board));
     }
-
-    int written = 0;
 };
 
 TEST_F(DuneSettingTest, ABoardIsReadAsAuthored) {

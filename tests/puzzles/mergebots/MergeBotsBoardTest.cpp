@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "puzzles/mergebots/MergeBotsDifficultySetting.h"
 #include "support/WorldTest.h"
+#include "support/game/BoardLoaderTest.h"
 #include "support/game/MergeBotsSolver.h"
 
 namespace orvex {
@@ -205,19 +206,8 @@ TEST(MergeBotsBoardTest, TheSolverFindsAShortWayAndNoneWhereThereIsNone) {
     EXPECT_GE(solution->moves.size(), 2u);
 }
 
-struct MergeBotsSettingTest : support::WorldTest {
-    std::string Mistake(std::string_view board) {
-        const std::string address = fmt::format("Settings/Bad{}.yaml", written++);
-        Write(address, fmt::format("class: MergeBotsDifficultySetting\ndifficultyId: 9\n{}", board));
-        try {
-            engine::The<engine::Assets>().Load<PuzzleDifficultySetting>(address);
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "nothing";
-    }
-
-    int written = 0;
+struct MergeBotsSettingTest : support::BoardLoaderTest {
+    std::string Mistake(std::string_view board) { return LoaderSays("MergeBotsDifficultySetting", board); }
 };
 
 TEST_F(MergeBotsSettingTest, ABoardThatBreaksTheRulesIsRefusedWithItsPlace) {

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "puzzles/robogo/RoboGoDifficultySetting.h"
 #include "support/WorldTest.h"
+#include "support/game/BoardLoaderTest.h"
 
 namespace orvex {
 namespace {
@@ -143,19 +144,8 @@ TEST(RoboGoBoardTest, ReachingTheGoalWinsAtOnceAndTheChasingGuardGetsNoTurn) {
     EXPECT_NE(calm.Key(), other.Key());
 }
 
-struct RoboGoSettingTest : support::WorldTest {
-    std::string Mistake(std::string_view board) {
-        const std::string address = fmt::format("Settings/Bad{}.yaml", written++);
-        Write(address, fmt::format("class: RoboGoDifficultySetting\ndifficultyId: 9\n{}", board));
-        try {
-            engine::The<engine::Assets>().Load<PuzzleDifficultySetting>(address);
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
-        return std::string("nothing");
-    }
-
-    int written = 0;
+struct RoboGoSettingTest : support::BoardLoaderTest {
+    std::string Mistake(std::string_view board) { return LoaderSays("RoboGoDifficultySetting", board); }
 };
 
 TEST_F(RoboGoSettingTest, TheGuardStartsAtTheFarEndOfTheLastLinkOnTheGoal) {

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "puzzles/wirelink/WireLinkDifficultySetting.h"
 #include "support/WorldTest.h"
+#include "support/game/BoardLoaderTest.h"
 #include "support/game/ShippedBoards.h"
 #include "support/game/WireLinkSolver.h"
 
@@ -366,18 +367,8 @@ TEST(WireLinkBoardTest, TheSolverLinksEveryPairByTheRulesAndKnowsWhenThereIsNoWa
     EXPECT_FALSE(support::SolveWireLink({3, 3, {{{0, 1}, {2, 1}, Red}, {{1, 0}, {1, 2}, Blue}}}));
 }
 
-struct WireLinkLoaderTest : support::WorldTest {
-    std::string MistakeOf(std::string_view board) {
-        const std::string address = fmt::format("Settings/Bad{}.yaml", written++);
-        Write(address, fmt::format("class: WireLinkDifficultySetting\ndifficultyId: 9\n{}", board));
-        try {
-            engine::The<engine::Assets>().Load<PuzzleDifficultySetting>(address);
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "nothing";
-    }
-    int written = 0;
+struct WireLinkLoaderTest : support::BoardLoaderTest {
+    std::string MistakeOf(std::string_view board) { return LoaderSays("WireLinkDifficultySetting", board); }
 };
 
 TEST_F(WireLinkLoaderTest, ABrokenBoardIsRefusedWithItsFileAndLine) {
@@ -402,7 +393,7 @@ TEST_F(WireLinkLoaderTest, ABrokenBoardIsRefusedWithItsFileAndLine) {
          }) {
         const std::string mistake = MistakeOf(board);
         EXPECT_THAT(mistake, HasSubstr(message)) << board;
-        EXPECT_THAT(mistake, HasSubstr(fmt::format("Bad{}.yaml:", written - 1))) << board;
+        EXPECT_THAT(mistake, HasSubstr(lastAddress + ":")) << board;
     }
     // A sound board loads, and builds the rules' board.
     Write("Settings/Good.yaml", "class: WireLinkDifficultySetting\ndifficultyId: 9\ngridSize: [3, 4]" + pairs);
