@@ -1,5 +1,6 @@
 #include "core/services/Achievements.h"
 
+#include "core/flow/GameProgress.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "platform/Services.h"
@@ -45,6 +46,10 @@ void Achievements::AwardChapterAchievement(int chapterId) {
     for (int chapter = 1; chapter <= chapterId && chapter < std::ssize(chapterAchievements); ++chapter) {
         AwardAchievement(chapterAchievements[chapter]);
     }
+}
+
+void Achievements::CheckGameProgressAchievement() {
+    if (GameProgress::GetTotalProgress() >= 1) AwardAchievement(gameProgressAchievement);
 }
 
 }  // namespace orvex

@@ -13,6 +13,7 @@ public:
     /// For reaching each chapter. The first has none.
     static constexpr std::array chapterAchievements{
         "", "chapterSignal", "chapterFrost", "chapterCarnival", "chapterWild", "chapterStorm", "chapterHeart"};
+    static constexpr const char* gameProgressAchievement = "gameProgress";
 
     /// Signs the player in.
     static void Init();
@@ -23,6 +24,8 @@ public:
     static void AwardAchievement(const std::string& achievementId);
     /// That chapter's, and those of the chapters before it.
     static void AwardChapterAchievement(int chapterId);
+    /// Once the whole game is done: every story level, every mission and every board of the arcade.
+    static void CheckGameProgressAchievement();
 };
 
 }  // namespace orvex

@@ -224,6 +224,8 @@ void Missions::AutoClaimFirstMission() {
 void Missions::CheckMissionAchievemnt() const {
     if (!missions) return;
     if (std::ranges::all_of(*missions, &Mission::isComplete)) Achievements::AwardAchievement(allMissionsAchievement);
+    // A mission may be the last thing the player had left to do.
+    Achievements::CheckGameProgressAchievement();
 }
 
 void Missions::UpdateMissionsNotification() const {

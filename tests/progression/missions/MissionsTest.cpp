@@ -1,4 +1,6 @@
+#include "core/flow/GameProgress.h"
 #include "core/level/Level.h"
+#include "core/services/Achievements.h"
 #include "core/services/Notifications.h"
 #include "core/settings/MissionSetting.h"
 #include "engine/canvas/Button.h"
@@ -181,6 +183,30 @@ TEST_F(MissionsTest, SkinQueriesGoByPresetWhateverTheRewardsType) {
     EXPECT_EQ(TheMissions().GetSkinMission({BodyPart::Preset, 0}), &MissionOf(0));
     EXPECT_EQ(TheMissions().GetMissionSkin({BodyPart::Preset, 3}), &MissionOf(2));
     EXPECT_EQ(TheMissions().GetMissionSkin({BodyPart::Preset, 4}), nullptr);
+}
+
+TEST_F(MissionsTest, TheLastMissionDoneEarnsBothAchievementsWhenTheRestOfTheGameIsDone) {
+    // Every story level and every arcade board done, and every mission but the second.
+    std::vector<LevelStarsData> stars;
+    for (const int id : {60, 5, 102, 7, 21, 10, 59}) stars.push_back({.levelId = id, .stars = 3});
+    Given(Model::LEVEL_STARS, stars);
+    std::vector<ArcadeGameData> arcade;
+    for (int game = 0; game < 6; ++game) arcade.push_back({.gameId = game, .lastCompletedDifficulty = 999});
+    Given(Model::ARCADE, arcade);
+    std::vector<MissionData> missions;
+    for (const int id : {0, 2, 3, 4, 5, 6, 7, 25}) missions.push_back({.id = id, .actionCount = 5, .claimed = true});
+    Given(Model::MISSIONS, missions);
+    StartPlaying();
+    EXPECT_FLOAT_EQ(GameProgress::GetMissionsProgress(), 8.f / 9);
+    EXPECT_THAT(Achievements::ShowAchievements(), Optional(IsEmpty()));
+
+    GoTo("Level07");
+    for (const char* key : {"KeyA", "KeyB", "KeyC"}) Report(Collect, Key, key);
+    EXPECT_EQ(GameProgress::GetMissionsProgress(), 1);
+    Step();
+    EXPECT_THAT(
+        Achievements::ShowAchievements(),
+        Optional(UnorderedElementsAre(Missions::allMissionsAchievement, Achievements::gameProgressAchievement)));
 }
 
 /// A new player, in the game's tutorial.
