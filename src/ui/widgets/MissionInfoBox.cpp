@@ -57,7 +57,8 @@ void MissionInfoBox::Show(Mission& mission, bool autoHide) {
     Activate(true);
     const float delay = mission.setting->completeDelay;
     if (showEffect) showEffect->Show(delay);
-    UpdateOpenMissionButton();
+    // While a claim waits, the row's claim button is the action.
+    button->Enable(!mission.isComplete || mission.isClaimed);
 
     float textWidth = defaultTextWidth;
     if (!mission.isComplete) {
@@ -76,7 +77,7 @@ void MissionInfoBox::Show(Mission& mission, bool autoHide) {
 
 void MissionInfoBox::UpdateOpenMissionButton() {
     const Mission* mission = missionItem->GetMission();
-    button->Enable(!mission || !mission->isComplete || mission->isClaimed);
+    button->Enable(!mission || (!mission->isComplete && !mission->isClaimed));
 }
 
 void MissionInfoBox::Activate(bool flag) {

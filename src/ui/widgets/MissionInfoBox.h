@@ -24,7 +24,8 @@ public:
     void Show(Mission& mission, bool autoHide);
     void Hide() { Activate(false); }
     void Activate(bool flag);
-    /// The box leads to the quests window unless a claim waits in it.
+    /// The box leads to the quests window only for a mission still open: once one has been claimed in it, the box
+    /// just waits to leave.
     void UpdateOpenMissionButton();
 
 private:

@@ -42,7 +42,7 @@ void MissionInfoUpdater::SetMissionDescription(const Mission& mission) {
 void MissionInfoUpdater::UpdateMissionProgressInfo(const Mission& mission) {
     std::string title = OrvexUtils::ToTitleCase(Language::GetText(fmt::format("mission{}", mission.Id())));
     if (showProgressCount) {
-        std::string progress = fmt::format("{}/{}", mission.actionCount, mission.setting->completeActionCount);
+        std::string progress = fmt::format("{0}/{1}", mission.actionCount, mission.setting->completeActionCount);
         if (mission.isComplete) progress = Language::GetText(mission.isClaimed ? "claimed" : "complete");
         title += fmt::format(" - <uppercase>{}</uppercase>", progress);
     }

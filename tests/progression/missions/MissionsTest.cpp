@@ -8,6 +8,7 @@
 #include "progression/missions/MissionsFixture.h"
 #include "progression/robot/CustomizableCharacter.h"
 #include "support/LogCapture.h"
+#include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
@@ -152,6 +153,7 @@ TEST_F(MissionsTest, AStepShowsTheBoxWithTheProgressAndHidesItLater) {
     EXPECT_EQ(Find("MissionBox/Row/Title").Get<LocalizedText>()->TextComponent()->text,
               "Key Keeper - <uppercase>1/3</uppercase>");
     EXPECT_TRUE(Find("MissionBox/Arrow").IsActive());
+    EXPECT_TRUE(Find("MissionBox/Hit").Get<CustomButton>()->IsEnabled());
     EXPECT_FALSE(Find("MissionBox/Row/Prize").IsActive());
     Wait(4.8f);
     EXPECT_TRUE(box.IsActive());
@@ -239,7 +241,11 @@ TEST_F(TutorialMissionTest, ClaimingItInTheBoxUnlocksAtOnceAndPaysOnlyThen) {
     LightTheKiln();
     const int before = Batteries();
     Wait(MissionOf(0).setting->completeDelay + .5f);
+    // While the claim waits, the row's button is the box's only action; once paid, the box just waits to leave.
+    const CustomButton& toQuests = *Find("MissionBox/Hit").Get<CustomButton>();
+    EXPECT_FALSE(toQuests.IsEnabled());
     Find("MissionBox/Row/Claim").Get<Button>()->OnClick.Raise();
+    EXPECT_FALSE(toQuests.IsEnabled());
     EXPECT_FALSE(UIManager::Instance()->Locked());
     EXPECT_EQ(Batteries(), before + 20);
     EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::REWARD);
