@@ -92,15 +92,15 @@ void CharacterPartButton::SetPrice(int batteries, std::string otherWayKey) {
 
 void CharacterPartButton::Toggle(bool flag, bool instant) {
     if (std::exchange(toggled, flag) == flag) return;
-    selectTween.Cancel();
+    selectTweenId.Cancel();
     if (flag) Unfocus();
     const float target = flag ? 1 : 0;
     if (instant) {
         SetSelectionState(target);
         return;
     }
-    selectTween = Animate::Unbound(*this).Value(selectProgress, target, selectSeconds,
-                                                [this](float state) { SetSelectionState(state); });
+    selectTweenId = Animate::Unbound(*this).Value(selectProgress, target, selectSeconds,
+                                                  [this](float state) { SetSelectionState(state); });
 }
 
 void CharacterPartButton::SetSelectionState(float state) {

@@ -65,7 +65,8 @@ private:
     bool isUnlocked = false;
     float selectProgress = 0;
     bool toggled = false;
-    engine::Tween selectTween;
+    /// The selection's running tween, which the next toggle cancels.
+    engine::Tween selectTweenId;
     engine::Tween previewTween;
 };
 

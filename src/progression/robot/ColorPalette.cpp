@@ -38,7 +38,7 @@ void ColorButton::Describe(Class<ColorButton>& c) {
 
 void ColorButton::Toggle(bool flag) {
     toggled = flag;
-    selectTween = ToggleAlpha(*this, selectTween, selectProgress, flag, 0, *selectedImage);
+    selectTweenId = ToggleAlpha(*this, selectTweenId, selectProgress, flag, 0, *selectedImage);
 }
 
 void ColorButton::SetColor(Color color) {
@@ -53,7 +53,7 @@ void BodyPartButton::Describe(Class<BodyPartButton>& c) {
 }
 
 void BodyPartButton::Toggle(bool flag) {
-    selectTween = ToggleAlpha(*this, selectTween, selectProgress, flag, unselectedAlpha, *imageBg);
+    selectTweenId = ToggleAlpha(*this, selectTweenId, selectProgress, flag, unselectedAlpha, *imageBg);
 }
 
 ENGINE_CLASS(ColorPalette);

@@ -34,7 +34,8 @@ private:
     engine::Ref<engine::Image> fill;
     float selectProgress = 0;
     bool toggled = false;
-    engine::Tween selectTween;
+    /// The selection's running tween, which the next toggle cancels.
+    engine::Tween selectTweenId;
 };
 
 /// A tab selector of the character screen, bright while its tab shows.
@@ -51,7 +52,8 @@ private:
     engine::Ref<engine::Image> imageBg;
     BodyPart type = BodyPart::Preset;
     float selectProgress = 1;
-    engine::Tween selectTween;
+    /// The selection's running tween, which the next toggle cancels.
+    engine::Tween selectTweenId;
 };
 
 /// The colours that one of the robot's two colour slots can take, as a scrolling column of swatches.
