@@ -1,8 +1,11 @@
+#include "core/settings/Language.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Rectangle.h"
+#include "engine/text/Text.h"
 #include "progression/missions/DailyChallenges.h"
 #include "progression/missions/MissionsFixture.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/LocalizedText.h"
 #include "ui/framework/Windows.h"
 #include "ui/widgets/MissionItem.h"
 #include "ui/windows/DailyChallengeInfo.h"
@@ -103,6 +106,19 @@ TEST_F(QuestsWindowTest, ADailyChangeWhileOpenRefillsTheCards) {
     Wait(1);
     EXPECT_TRUE(Find("Card0").Get<CustomButton>()->IsEnabled());
     EXPECT_TRUE(Find("Card0/Face/Play").IsActive());
+}
+
+TEST_F(QuestsWindowTest, ChangingTheLanguageRewritesEachRowsTitleAndState) {
+    OpenAt(0);
+    const auto title = [](const char* row) {
+        return Find(fmt::format("{}/Title", row)).Get<LocalizedText>()->TextComponent()->text;
+    };
+    EXPECT_EQ(title("Mission0"), "Light The Kiln - <uppercase>Claimed</uppercase>");
+    Language::SetLanguage("Spanish");
+    Step();
+    EXPECT_EQ(title("Mission0"), "Enciende El Horno - <uppercase>Cobrada</uppercase>");
+    EXPECT_EQ(title("Mission1"), "Guardallaves - <uppercase>Completada</uppercase>");
+    EXPECT_EQ(title("Mission2"), "Ábrete, Sésamo - <uppercase>0/1</uppercase>");
 }
 
 TEST_F(QuestsWindowTest, InTheTutorialTheChallengesTabIsOffAndUnmarked) {
