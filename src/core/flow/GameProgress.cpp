@@ -1,10 +1,12 @@
 #include "core/flow/GameProgress.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/flow/Game.h"
 #include "core/save/Model.h"
 #include "core/settings/SceneSettings.h"
+#include "progression/missions/Missions.h"
 #include "puzzles/arcade/Arcade.h"
 
 namespace orvex {
@@ -54,8 +56,13 @@ float GameProgress::GetStoryProgress() {
 }
 
 float GameProgress::GetMissionsProgress() {
-    // The missions are not part of the game yet, so none is loaded.
-    return MissionsShare({});
+    const Ref<Missions> missions = Missions::Instance();
+    if (!missions) return 0;
+    const std::vector<Mission>& all = missions->AllMissions();
+    // Not a vector<bool>, which can't be seen as a span.
+    const auto complete = std::make_unique<bool[]>(all.size());
+    std::ranges::transform(all, complete.get(), &Mission::isComplete);
+    return MissionsShare({complete.get(), all.size()});
 }
 
 float GameProgress::GetArcadeProgress() {
