@@ -11,6 +11,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 #include "ui/map/LevelSelect.h"
+#include "ui/windows/QuestsWindow.h"
 #include "ui/windows/RewardWindow.h"
 #include "ui/windows/UnlockWindows.h"
 
@@ -170,6 +171,20 @@ TEST_F(WindowsTest, ThePauseMenuKeepsTheTutorialsWaysOutShutUntilTheirTime) {
     Show(WindowType::OPTIONS);
     EXPECT_TRUE(IsEnabled("OptionsWindow/MainMenu"));
     EXPECT_TRUE(IsEnabled("OptionsWindow/LevelSelect"));
+}
+
+TEST_F(WindowsTest, ThePauseMenusMissionsOpenOnTheMissionsWhereverTheQuestsWereLeft) {
+    StartPlaying();
+    Windows::Instance()->OpenQuestsWindow(QuestsWindow::challengesTab);
+    Wait(1);
+    ASSERT_TRUE(Find("QuestsWindow/ChallengesTab").IsShown());
+    Windows::Instance()->CloseWindow(true);
+    Show(WindowType::OPTIONS);
+    Press("OptionsWindow/Missions");
+    Wait(1);
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::QUESTS);
+    EXPECT_TRUE(Find("QuestsWindow/MissionsTab").IsShown());
+    EXPECT_FALSE(Find("QuestsWindow/ChallengesTab").IsShown());
 }
 
 TEST_F(WindowsTest, TheMissionsStayShutInTheTutorialUntilOneIsComplete) {
