@@ -229,7 +229,7 @@ bool LevelSelect::PlayAlternative() {
 }
 
 void LevelSelect::ResetChestTimer() {
-    if (auto* timer = GetObject().GetInTree<BonusChestTimer>(Hidden::Include)) timer->UpdateTimer();
+    if (bonusChestTimer) bonusChestTimer->UpdateTimer();
 }
 
 void LevelSelect::OnWindowOpened(WindowType type, bool opened) {
