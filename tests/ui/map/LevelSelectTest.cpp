@@ -153,6 +153,22 @@ TEST_F(LevelSelectTest, TheRewardWindowOpensOnTheVisitThatFollowsThePaymentAndNe
     EXPECT_EQ(CurrentWindow(), WindowType::NONE);
 }
 
+TEST_F(LevelSelectTest, AfterALevelThatPaidAPopUpTheCountdownWaitsForItsWindowToClose) {
+    StartInHub();
+    // As the game does after an alternative level that paid its reward.
+    Map().SetAutoPlay(true);
+    Map().SetAutoSelect(true);
+    Map().SetOpenReward(true);
+    OpenMap();
+    ASSERT_EQ(CurrentWindow(), WindowType::REWARD);
+    EXPECT_FALSE(Find("Face/Countdown").IsActive());
+    Windows::Instance()->CloseWindow(true);
+    Step();
+    EXPECT_TRUE(Find("Face/Countdown").IsActive());
+    Wait(RemoteConfig::Instance()->autoPlayDelay + 2);
+    EXPECT_THAT(OnStage(), ElementsAre("Level60"));
+}
+
 TEST_F(LevelSelectTest, SavedLevelsAndOrdersThatTheStoryLacksLeadToTheNearestCard) {
     Given(Model::GAME_TUTORIAL_STEP, Game::stepDone);
     Model::SetData(Model::UNLOCKED_LEVELS, {60, 56, 77}, false);
