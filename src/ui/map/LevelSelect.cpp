@@ -290,7 +290,7 @@ void LevelSelect::SelectLevel(LevelCard& card, bool instant, float delay) {
 void LevelSelect::ShowChapter(int chapter, bool instant) {
     currentChapter = chapter;
     if (chapterThumbnail && chapter < std::ssize(chapterTextures)) chapterThumbnail->sprite = chapterTextures[chapter];
-    if (chapterNameText) chapterNameText->SetTextId(fmt::format("chapter{}Name", chapter + 1));
+    if (chapterNameText) chapterNameText->SetTextId(fmt::format("chapter{0}Name", chapter + 1));
     UpdateChapterNumber();
 
     CancelTweens(mapGroup->GetObject());
