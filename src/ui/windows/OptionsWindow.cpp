@@ -35,8 +35,6 @@ constexpr Destination destinations[] = {
 };
 
 constexpr float frameMargin = 70;
-constexpr int enabledMaterial = 0;
-constexpr int disabledMaterial = 1;
 
 }  // namespace
 
@@ -49,6 +47,8 @@ void OptionsWindow::Describe(Class<OptionsWindow>& c) {
         .Field("mainMenuText", &OptionsWindow::mainMenuText)
         .Field("levelSelectText", &OptionsWindow::levelSelectText)
         .Field("missionsText", &OptionsWindow::missionsText)
+        .Field("enabledMaterial", &OptionsWindow::enabledMaterial)
+        .Field("disabledMaterial", &OptionsWindow::disabledMaterial)
         .Field("buttonsLayout", &OptionsWindow::buttonsLayout)
         .Field("frame", &OptionsWindow::frame);
 }

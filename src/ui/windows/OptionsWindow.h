@@ -32,8 +32,8 @@ protected:
 
 private:
     void Allow(CustomButton& button, LocalizedText* text, bool flag);
-    /// A button that is shut has its label in the font's dimmed material.
-    static void SetTextMaterial(LocalizedText& text, bool enabled);
+    /// A button that is shut has its label in a plainer material of its font than an open one.
+    void SetTextMaterial(LocalizedText& text, bool enabled);
     void ShowDestinations();
     void UpdateWindowSize();
 
@@ -43,6 +43,9 @@ private:
     engine::Ref<LocalizedText> mainMenuText;
     engine::Ref<LocalizedText> levelSelectText;
     engine::Ref<LocalizedText> missionsText;
+    /// Positions in the font's list of materials.
+    int enabledMaterial = 0;
+    int disabledMaterial = 1;
     engine::Ref<engine::Layout> buttonsLayout;
     /// Grows with the number of buttons.
     engine::Ref<engine::Rectangle> frame;

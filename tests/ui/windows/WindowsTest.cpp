@@ -160,6 +160,13 @@ TEST_F(WindowsTest, ThePauseMenuKeepsTheTutorialsWaysOutShutUntilTheirTime) {
         Show(WindowType::OPTIONS);
         EXPECT_EQ(IsEnabled("OptionsWindow/MainMenu"), mainMenu);
         EXPECT_EQ(IsEnabled("OptionsWindow/LevelSelect"), levelSelect);
+        // A shut button's label is dimmed; an open one's reads as the settings' does.
+        const auto looksOpen = [](std::string_view button) {
+            const auto label = [](std::string_view path) { return Find(path).GetInTree<Text>(Hidden::Include); };
+            return label(button)->material == label("OptionsWindow/Settings")->material;
+        };
+        EXPECT_EQ(looksOpen("OptionsWindow/MainMenu"), mainMenu);
+        EXPECT_EQ(looksOpen("OptionsWindow/LevelSelect"), levelSelect);
         // A mission is complete, so the missions are open.
         EXPECT_TRUE(IsEnabled("OptionsWindow/Missions"));
         Windows::Instance()->CloseWindow(true);
