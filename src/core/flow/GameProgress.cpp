@@ -22,13 +22,16 @@ float Share(int done, int all) {
 }  // namespace
 
 float GameProgress::StoryShare(std::span<const LevelStarsData> levelStars, const SceneSettings& story) {
-    const auto completed = std::ranges::count_if(
-        levelStars, [](const LevelStarsData& record) { return record.levelType != LevelType::Challenge; });
-    int all = static_cast<int>(story.GetAlternativeLevels().size());
+    std::vector<int> ids;
+    for (const auto& level : story.GetAlternativeLevels()) ids.push_back(level->id);
     for (int chapter = 0; chapter < std::ssize(story.chapters); ++chapter) {
-        all += static_cast<int>(story.GetChapterLevels(chapter).size());
+        for (const auto& level : story.GetChapterLevels(chapter)) ids.push_back(level->id);
     }
-    return Share(static_cast<int>(completed), all);
+    // Stars of a level that an earlier story had, and this one hasn't, count for nothing.
+    const auto completed = std::ranges::count_if(levelStars, [&ids](const LevelStarsData& record) {
+        return record.levelType != LevelType::Challenge && std::ranges::count(ids, record.levelId) > 0;
+    });
+    return Share(static_cast<int>(completed), static_cast<int>(ids.size()));
 }
 
 float GameProgress::MissionsShare(std::span<const bool> missionsComplete) {
@@ -57,8 +60,9 @@ float GameProgress::GetStoryProgress() {
 
 float GameProgress::GetMissionsProgress() {
     const Ref<Missions> missions = Missions::Instance();
-    if (!missions) return MissionsShare({});
+    if (!missions) return 0;
     const std::vector<Mission>& all = missions->AllMissions();
+    // Not a vector<bool>, which can't be seen as a span.
     const auto complete = std::make_unique<bool[]>(all.size());
     std::ranges::transform(all, complete.get(), &Mission::isComplete);
     return MissionsShare({complete.get(), all.size()});

@@ -73,16 +73,19 @@ std::vector<Vec2> ChapterLayout::ResolveOverlap(std::span<const Vec2> positions,
 }
 
 std::vector<Vec2> ChapterLayout::Resolve(std::span<const Vec2> authored, int anchor) const {
-    std::vector<Vec2> resolved = ResolveOverlap(authored, anchor);
+    return DoResolve(ResolveOverlap(authored, anchor));
+}
+
+std::vector<Vec2> ChapterLayout::DoResolve(std::vector<Vec2> lastResolved) const {
     for (int tries = 0; tries < maxTries; ++tries) {
         int escaped = -1;
-        for (int i = 0; i < std::ssize(resolved) && escaped < 0; ++i) {
-            if (IsOutOfBounds(cards[i], resolved[i])) escaped = i;
+        for (int i = 0; i < std::ssize(lastResolved) && escaped < 0; ++i) {
+            if (IsOutOfBounds(cards[i], lastResolved[i])) escaped = i;
         }
         if (escaped < 0) break;
-        resolved = ResolveOverlap(resolved, escaped);
+        lastResolved = ResolveOverlap(lastResolved, escaped);
     }
-    return resolved;
+    return lastResolved;
 }
 
 }  // namespace orvex

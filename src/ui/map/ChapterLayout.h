@@ -30,6 +30,9 @@ struct ChapterLayout {
     std::vector<engine::Vec2> Resolve(std::span<const engine::Vec2> authored, int anchor) const;
     /// One pass of pushing out from the anchor. With -1 the positions come back as they are.
     std::vector<engine::Vec2> ResolveOverlap(std::span<const engine::Vec2> positions, int anchor) const;
+    /// Brings back, one at a time, the cards that a resolution pushed off the page: each becomes the anchor of a new
+    /// one, up to `maxTries` of them.
+    std::vector<engine::Vec2> DoResolve(std::vector<engine::Vec2> lastResolved) const;
 
     /// How far card b must move so that it no longer overlaps card a; zero when they don't.
     static engine::Vec2 GetCardOverlapOffset(const Card& a, const Card& b, engine::Vec2 positionA,

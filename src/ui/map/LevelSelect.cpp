@@ -21,6 +21,7 @@
 #include "engine/scene/Class.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
+#include "progression/robot/CharacterMenu.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/ResolutionManager.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/Windows.h"
 #include "ui/map/ChapterUI.h"
 #include "ui/map/LevelCard.h"
+#include "ui/widgets/BonusChestTimer.h"
 
 namespace orvex {
 
@@ -75,6 +77,7 @@ void LevelSelect::Describe(Class<LevelSelect>& c) {
         .Field("levelTutorialBubble", &LevelSelect::levelTutorialBubble)
         .Field("unlockElectricityRegular", &LevelSelect::unlockElectricityRegular)
         .Field("unlockElectricityAlternative", &LevelSelect::unlockElectricityAlternative)
+        .Field("bonusChestTimer", &LevelSelect::bonusChestTimer)
         .Field("bonusChestEffect", &LevelSelect::bonusChestEffect)
         .Field("exclamationPointPrevious", &LevelSelect::exclamationPointPrevious)
         .Field("exclamationPointNext", &LevelSelect::exclamationPointNext)
@@ -101,7 +104,8 @@ void LevelSelect::Init(IUIParent* newParent) {
     }
     if (levelTutorialBubble) levelTutorialBubble->GetObject().SetActive(false);
 
-    cellSize = mapLayout->cellSize.value_or(mapLayout->GetRectangle().Size());
+    mapRect = &mapLayout->GetRectangle();
+    cellSize = mapLayout->cellSize.value_or(mapRect->Size());
     chapterSpacing = mapLayout->spacing.x;
     SpawnLevelCards();
     LoadThumbnails();
@@ -286,7 +290,7 @@ void LevelSelect::SelectLevel(LevelCard& card, bool instant, float delay) {
 void LevelSelect::ShowChapter(int chapter, bool instant) {
     currentChapter = chapter;
     if (chapterThumbnail && chapter < std::ssize(chapterTextures)) chapterThumbnail->sprite = chapterTextures[chapter];
-    if (chapterNameText) chapterNameText->SetTextId(fmt::format("chapter{}Name", chapter + 1));
+    if (chapterNameText) chapterNameText->SetTextId(fmt::format("chapter{0}Name", chapter + 1));
     UpdateChapterNumber();
 
     CancelTweens(mapGroup->GetObject());
@@ -351,13 +355,21 @@ void LevelSelect::UpdatePlayBox(bool instant) {
         const Game& game = *Game::Instance();
         const int price = RemoteConfig::Instance()->GetLevelCost(game.GetAlternativeLevelOrder(setting.id));
         if (alternativeCostText) alternativeCostText->SetText(fmt::format("{}", price));
-        // The robot's part pictures come with the character screen, which is not part of the map.
+        if (alternativeSkinIcon) ShowSkinPicture(setting.reward);
         if (alternativeCostEffect) alternativeCostEffect->Show(0);
         SetBoxColor(alternativeBoxColor);
         return;
     }
     if (alternativeCostEffect) alternativeCostEffect->Hide(instant);
     SetBoxColor(colors::white);
+}
+
+void LevelSelect::ShowSkinPicture(const Reward& reward) {
+    // The character screen draws the pictures of the robot's looks; until it has, the price shows none.
+    const Ref<CharacterMenu> robot = UIManager::Instance()->GetMenu(UIMenuType::CHARACTER).As<CharacterMenu>();
+    TexturePtr picture = robot && reward.skinReward.id != -1 ? robot->GetBodyPartThumbnail(reward.skinReward) : nullptr;
+    alternativeSkinIcon->GetObject().SetActive(picture != nullptr);
+    alternativeSkinIcon->texture = std::move(picture);
 }
 
 void LevelSelect::SetBoxColor(Color color) {
@@ -404,7 +416,7 @@ void LevelSelect::OnResolutionChanged() {
         mapLayout->padding.left = static_cast<float>(static_cast<int>(chapterSpacing));
     }
     const float pageWidth = mapLayout->cellSize->x + mapLayout->spacing.x;
-    mapGroup->SetWidth(pageWidth * static_cast<float>(mapCards.ChapterCount()));
+    mapRect->SetWidth(pageWidth * static_cast<float>(mapCards.ChapterCount()));
     rebuildMapRect = true;
     // The page in sight stays in sight.
     if (currentChapter >= 0) ShowChapter(currentChapter, true);

@@ -22,11 +22,13 @@ class Template;
 
 namespace orvex {
 
+class BonusChestTimer;
 class ChapterUI;
 class CustomButton;
 class LevelCard;
 class LocalizedText;
 struct LevelSceneSetting;
+struct Reward;
 
 /// The chapter map: the story as a strip of chapter pages with a card for each level and each alternative level. The
 /// player turns the pages, picks a card and presses Play. Reached after a level, it opens the level after the last one
@@ -92,6 +94,8 @@ private:
     void UpdateChapterExclamations();
     void UpdateTutorialBubble();
     void GameTutorialUpdatePlay();
+    /// The look that an alternative level pays, beside its price.
+    void ShowSkinPicture(const Reward& reward);
     void SetBoxColor(engine::Color color);
     void UpdateChapterNumber();
 
@@ -135,6 +139,7 @@ private:
     engine::Ref<UIBaseEffect> levelTutorialBubble;
     engine::Ref<engine::ParticleEffect> unlockElectricityRegular;
     engine::Ref<engine::ParticleEffect> unlockElectricityAlternative;
+    engine::Ref<BonusChestTimer> bonusChestTimer;
     engine::Ref<UIBaseEffect> bonusChestEffect;
     engine::Ref<engine::Object> exclamationPointPrevious;
     engine::Ref<engine::Object> exclamationPointNext;
@@ -150,6 +155,8 @@ private:
 
     float chapterSpacing = 0;
     engine::Vec2 cellSize{0};
+    /// The layout's own rectangle, as wide as all of its pages.
+    engine::Ref<engine::Rectangle> mapRect;
     bool rebuildMapRect = false;
 
     bool doAutoSelect = false;

@@ -83,6 +83,8 @@ void LevelSelect::ContinueLevelSelect() {
         if (Game::Instance()->CanShowPromo() && !doOpenReward) {
             CallLater("ShowPostLevelPromo", promoDelay, [this] { ShowPostLevelPromo(); });
         }
+        // The reward has had its window, so the countdown to the next level may go on.
+        doOpenReward = false;
         CallLater("AutoSelectComplete", autoSelectLock, [this] { AutoSelectComplete(); });
         if (const Ref<Sounds> sounds = Sounds::Instance()) sounds->PlaySound("levelSelect");
         if (Game::Instance()->inGameTutorial) doAutoPlay = true;
@@ -96,7 +98,7 @@ void LevelSelect::ContinueLevelSelect() {
                              Game::Instance()->CanShowPromo() || doOpenReward;
         if (!blocked) StartCountdown(regularEnd ? delay + unlockPause : delay);
     }
-    // Whether or not it came with an automatic pick, the reward has had its window.
+    // Also without an automatic pick: the reward has had its window, and must not have it on every visit.
     doOpenReward = false;
 }
 
@@ -229,7 +231,7 @@ bool LevelSelect::PlayAlternative() {
 }
 
 void LevelSelect::ResetChestTimer() {
-    if (auto* timer = GetObject().GetInTree<BonusChestTimer>(Hidden::Include)) timer->UpdateTimer();
+    if (bonusChestTimer) bonusChestTimer->UpdateTimer();
 }
 
 void LevelSelect::OnWindowOpened(WindowType type, bool opened) {

@@ -13,8 +13,12 @@ void ConfirmationWindow::Describe(Class<ConfirmationWindow>& c) {
     c.Base<Window>().Field("prompt", &ConfirmationWindow::prompt);
 }
 
+void ConfirmationWindow::SetPrompt(std::string_view text) {
+    prompt->SetText(text);
+}
+
 void ConfirmationWindow::Open(float delay) {
-    prompt->SetText(Windows::Instance()->Prompt());
+    SetPrompt(Windows::Instance()->Prompt());
     Window::Open(delay);
 }
 

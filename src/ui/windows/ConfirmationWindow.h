@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view yesButton = "Yes";
     static constexpr std::string_view noButton = "No";
 
+    /// Puts the window's question as it is written.
+    void SetPrompt(std::string_view text);
     void Open(float delay = 0) override;
 
 protected:

@@ -2,7 +2,9 @@
 
 #include "core/flow/Game.h"
 #include "core/flow/GameProgress.h"
+#include "engine/canvas/Button.h"
 #include "engine/scene/Class.h"
+#include "engine/scene/Object.h"
 #include "ui/widgets/GameProgressBarUI.h"
 #include "ui/widgets/GameProgressTotalUI.h"
 
@@ -34,6 +36,10 @@ void GameProgressWindow::Open(float delay) {
     const bool isComplete = GameProgress::IsFullyProgressed();
     completeContent->SetActive(isComplete);
     progressContent->SetActive(!isComplete);
+    // The bonus game is the prize for finishing everything, so it is offered only then.
+    for (const Ref<Button>& button : buttons) {
+        if (button && button->GetObject().name == playButton) button->GetObject().SetActive(isComplete);
+    }
     Window::Open(delay);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
+#include "ui/windows/QuestsWindow.h"
 
 namespace orvex {
 
@@ -25,20 +26,15 @@ struct Destination {
 };
 
 constexpr Destination destinations[] = {
-    {.button = "MainMenu", .screen = UIMenuType::MAIN_MENU},
-    {.button = "LevelSelect", .screen = UIMenuType::LEVEL_SELECT},
-    {.button = "Settings", .window = WindowType::SETTINGS},
-    {.button = "Missions", .window = WindowType::QUESTS},
-    {.button = "Shop", .window = WindowType::SHOP},
-    {.button = "MoreGames", .window = WindowType::MORE_GAMES},
+    {.button = OptionsWindow::mainMenuButton, .screen = UIMenuType::MAIN_MENU},
+    {.button = OptionsWindow::levelSelectButton, .screen = UIMenuType::LEVEL_SELECT},
+    {.button = OptionsWindow::settingsButton, .window = WindowType::SETTINGS},
+    {.button = OptionsWindow::missionsButton, .window = WindowType::QUESTS},
+    {.button = OptionsWindow::shopButton, .window = WindowType::SHOP},
+    {.button = OptionsWindow::moreGamesButton, .window = WindowType::MORE_GAMES},
 };
 
 constexpr float frameMargin = 70;
-
-void Allow(CustomButton& button, bool flag) {
-    button.Enable(flag, true);
-    button.GetObject().GetInTree<LocalizedText>()->SetMaterialId(flag ? 0 : 1);
-}
 
 }  // namespace
 
@@ -48,6 +44,11 @@ void OptionsWindow::Describe(Class<OptionsWindow>& c) {
         .Field("mainMenu", &OptionsWindow::mainMenu)
         .Field("levelSelect", &OptionsWindow::levelSelect)
         .Field("missions", &OptionsWindow::missions)
+        .Field("mainMenuText", &OptionsWindow::mainMenuText)
+        .Field("levelSelectText", &OptionsWindow::levelSelectText)
+        .Field("missionsText", &OptionsWindow::missionsText)
+        .Field("enabledMaterial", &OptionsWindow::enabledMaterial)
+        .Field("disabledMaterial", &OptionsWindow::disabledMaterial)
         .Field("buttonsLayout", &OptionsWindow::buttonsLayout)
         .Field("frame", &OptionsWindow::frame);
 }
@@ -56,13 +57,22 @@ void OptionsWindow::Open(float delay) {
     const bool isFree = !Game::Instance()->inGameTutorial;
     const int step = Game::Instance()->gameTutorialStep;
     const bool hasPlayed = step > Game::stepLevelTutorial;
-    Allow(*mainMenu, isFree || hasPlayed);
-    Allow(*levelSelect, isFree || (hasPlayed && step != Game::stepCraftTutorial));
+    Allow(*mainMenu, mainMenuText.Get(), isFree || hasPlayed);
+    Allow(*levelSelect, levelSelectText.Get(), isFree || (hasPlayed && step != Game::stepCraftTutorial));
     const Ref<Missions> quests = Missions::Instance();
-    Allow(*missions, isFree || (quests && quests->HasCompletedMissions()));
+    Allow(*missions, missionsText.Get(), isFree || (quests && quests->HasCompletedMissions()));
     ShowDestinations();
     UpdateWindowSize();
     Window::Open(delay);
+}
+
+void OptionsWindow::Allow(CustomButton& button, LocalizedText* text, bool flag) {
+    button.Enable(flag, true);
+    if (text) SetTextMaterial(*text, flag);
+}
+
+void OptionsWindow::SetTextMaterial(LocalizedText& text, bool enabled) {
+    text.SetMaterialId(enabled ? enabledMaterial : disabledMaterial);
 }
 
 void OptionsWindow::ShowDestinations() {
@@ -83,6 +93,8 @@ void OptionsWindow::HandleButton(std::string_view buttonName) {
     const auto* chosen = std::ranges::find(destinations, buttonName, &Destination::button);
     if (chosen == std::end(destinations)) return;
     if (chosen->screen != UIMenuType::NONE) return UIManager::Instance()->GotoMenu(chosen->screen, false);
+    // The quests window opens on the tab that it was left on, and the pause menu offers its missions.
+    if (chosen->window == WindowType::QUESTS) return Windows::Instance()->OpenQuestsWindow(QuestsWindow::missionsTab);
     Windows::Instance()->OpenWindow(chosen->window);
 }
 

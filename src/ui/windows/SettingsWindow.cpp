@@ -22,7 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr std::array musicVolumes{0.f, 0.25f, 0.5f, 0.75f, 1.f};
-constexpr int onValue = 1;
 
 int NearestVolume(float volume) {
     const auto distance = [volume](float option) { return std::abs(option - volume); };
@@ -63,9 +62,9 @@ void SettingsWindow::Init(IUIParent* newParent) {
 }
 
 void SettingsWindow::LoadSettings() {
-    soundSetting->SetOption(Model::GetData(Model::SOUND));
+    soundSetting->SetOption(Model::GetData(Model::SOUND) ? onValue : offValue);
     musicSetting->SetOption(NearestVolume(Model::GetData(Model::MUSIC)));
-    vibrationsSetting->SetOption(Model::GetData(Model::VIBRATIONS));
+    vibrationsSetting->SetOption(Model::GetData(Model::VIBRATIONS) ? onValue : offValue);
     UpdateSound();
     UpdateMusic();
 }
@@ -89,8 +88,8 @@ void SettingsWindow::Close() {
 
 void SettingsWindow::HandleButton(std::string_view buttonName) {
     if (buttonName == qualityButton) {
-        Model::SetData(Model::QUALITY_LEVEL, qualitySetting->Toggle(), false);
-        Quality::Instance()->UpdateQuality();
+        qualitySetting->Toggle();
+        UpdateQuality();
     } else if (buttonName == soundButton) {
         soundSetting->Toggle();
         UpdateSound();
@@ -98,10 +97,23 @@ void SettingsWindow::HandleButton(std::string_view buttonName) {
         musicSetting->Toggle();
         UpdateMusic();
     } else if (buttonName == vibrationsButton) {
-        Model::SetData(Model::VIBRATIONS, vibrationsSetting->Toggle() == onValue, false);
+        vibrationsSetting->Toggle();
+        UpdateVibrations();
     } else if (buttonName == languageButton) {
-        Language::SetLanguage(Languages()[languageSetting->Toggle()].name);
+        ChangeLanguage(1);
     }
+}
+
+void SettingsWindow::ChangeLanguage(int toAdd) {
+    const int count = static_cast<int>(languageSetting->optionTexts.size());
+    if (count == 0) return;
+    languageSetting->SetOption(((languageSetting->Value() + toAdd) % count + count) % count);
+    UpdateLanguage();
+}
+
+void SettingsWindow::UpdateQuality() {
+    Model::SetData(Model::QUALITY_LEVEL, qualitySetting->Value(), false);
+    Quality::Instance()->UpdateQuality();
 }
 
 void SettingsWindow::UpdateSound() {
@@ -114,6 +126,14 @@ void SettingsWindow::UpdateMusic() {
     const float volume = musicVolumes[musicSetting->Value()];
     Sounds::Instance()->SetMusicVolume(volume);
     Model::SetData(Model::MUSIC, volume, false);
+}
+
+void SettingsWindow::UpdateVibrations() {
+    Model::SetData(Model::VIBRATIONS, vibrationsSetting->Value() == onValue, false);
+}
+
+void SettingsWindow::UpdateLanguage() {
+    Language::SetLanguage(Languages()[languageSetting->Value()].name);
 }
 
 }  // namespace orvex

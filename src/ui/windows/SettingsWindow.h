@@ -16,11 +16,17 @@ public:
     static constexpr std::string_view musicButton = "Music";
     static constexpr std::string_view vibrationsButton = "Vibrations";
     static constexpr std::string_view languageButton = "Language";
+    /// The options of the rows that are on or off.
+    static constexpr int offValue = 0;
+    static constexpr int onValue = 1;
 
     /// Also applies the saved volumes.
     void Init(IUIParent* newParent) override;
     void Open(float delay = 0) override;
     void Close() override;
+
+    /// Steps through the languages by `toAdd`, round from either end, and switches to the one it comes to.
+    void ChangeLanguage(int toAdd);
 
 protected:
     void HandleButton(std::string_view buttonName) override;
@@ -28,8 +34,11 @@ protected:
 private:
     void LoadSettings();
     void OnLanguageSet();
+    void UpdateQuality();
     void UpdateSound();
     void UpdateMusic();
+    void UpdateVibrations();
+    void UpdateLanguage();
 
     engine::Ref<Setting> qualitySetting;
     engine::Ref<Setting> soundSetting;

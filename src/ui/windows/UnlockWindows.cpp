@@ -50,6 +50,16 @@ std::string Price(int batteries) {
     return fmt::format("-{}", batteries);
 }
 
+/// The part's own picture, once the character screen has drawn it; until then the icon stands in for it.
+void ShowPartPicture(CharacterPart part, Image& icon, Picture* picture) {
+    const Ref<CharacterMenu> screen = CharacterScreen();
+    TexturePtr texture = screen ? screen->GetBodyPartThumbnail(part) : nullptr;
+    icon.GetObject().SetActive(texture == nullptr);
+    if (!picture) return;
+    picture->GetObject().SetActive(texture != nullptr);
+    picture->texture = std::move(texture);
+}
+
 }  // namespace
 
 ENGINE_CLASS(UnlockAlternativeLevelWindow);
@@ -57,6 +67,7 @@ void UnlockAlternativeLevelWindow::Describe(Class<UnlockAlternativeLevelWindow>&
     c.Base<Window>()
         .Field("play", &UnlockAlternativeLevelWindow::play)
         .Field("skinIcon", &UnlockAlternativeLevelWindow::skinIcon)
+        .Field("skinPicture", &UnlockAlternativeLevelWindow::skinPicture)
         .Field("skinName", &UnlockAlternativeLevelWindow::skinName)
         .Field("cost", &UnlockAlternativeLevelWindow::cost)
         .Field("levelText", &UnlockAlternativeLevelWindow::levelText);
@@ -70,6 +81,7 @@ void UnlockAlternativeLevelWindow::Open(float delay) {
 
     const LevelSceneSetting& level = *card->setting;
     const int price = RemoteConfig::Instance()->GetLevelCost(Game::Instance()->GetAlternativeLevelOrder(level.id));
+    ShowPartPicture(level.reward.skinReward, *skinIcon, skinPicture.Get());
     skinName->SetTextId(SkinKey(level.reward.skinReward.id));
     cost->SetText(Price(price));
     levelText->SetText(fmt::format("- {} -", Language::GetText(LevelNameKey(level.id))));
@@ -106,12 +118,7 @@ void UnlockSkinWindow::Open(float delay) {
     if (screen && UIManager::Instance()->CurrentMenuType() == UIMenuType::CHARACTER) {
         targetPart = screen->GetSelectedPart();
     }
-    const TexturePtr picture = screen ? screen->GetBodyPartThumbnail(targetPart) : nullptr;
-    if (skinPicture) {
-        skinPicture->texture = picture;
-        skinPicture->GetObject().SetActive(picture != nullptr);
-    }
-    skinIcon->GetObject().SetActive(picture == nullptr);
+    ShowPartPicture(targetPart, *skinIcon, skinPicture.Get());
     UpdateState();
     buy->Enable(true, true);
 }

@@ -29,6 +29,7 @@ protected:
 private:
     engine::Ref<CustomButton> play;
     engine::Ref<engine::Image> skinIcon;
+    engine::Ref<engine::Picture> skinPicture;
     engine::Ref<LocalizedText> skinName;
     engine::Ref<LocalizedText> cost;
     engine::Ref<LocalizedText> levelText;

@@ -44,6 +44,10 @@ TEST(GameProgressTest, TheStoryCountsEveryCompletedStoryLevelOnceAndNoChallenge)
     const std::vector<LevelStarsData> all{{60, 0, Regular}, {56, 1, Regular}, {102, 3, Alternative},
                                           {18, 2, Regular}, {43, 0, Boss},    {200, 3, Challenge}};
     EXPECT_EQ(GameProgress::StoryShare(all, story), 1);
+    // Levels of an older story are not this one's.
+    const std::vector<LevelStarsData> older{
+        {60, 3, Regular}, {77, 3, Regular}, {78, 3, Boss}, {79, 3, Regular}, {80, 3, Regular}};
+    EXPECT_FLOAT_EQ(GameProgress::StoryShare(older, story), 1.f / 5);
 }
 
 TEST(GameProgressTest, TheArcadeCountsCompletedBoardsAndNoMoreThanAGameHas) {

@@ -153,6 +153,44 @@ TEST_F(LevelSelectTest, TheRewardWindowOpensOnTheVisitThatFollowsThePaymentAndNe
     EXPECT_EQ(CurrentWindow(), WindowType::NONE);
 }
 
+TEST_F(LevelSelectTest, AfterALevelThatPaidAPopUpTheCountdownWaitsForItsWindowToClose) {
+    StartInHub();
+    // As the game does after an alternative level that paid its reward.
+    Map().SetAutoPlay(true);
+    Map().SetAutoSelect(true);
+    Map().SetOpenReward(true);
+    OpenMap();
+    ASSERT_EQ(CurrentWindow(), WindowType::REWARD);
+    EXPECT_FALSE(Find("Face/Countdown").IsActive());
+    Windows::Instance()->CloseWindow(true);
+    Step();
+    EXPECT_TRUE(Find("Face/Countdown").IsActive());
+    Wait(RemoteConfig::Instance()->autoPlayDelay + 2);
+    EXPECT_THAT(OnStage(), ElementsAre("Level60"));
+}
+
+TEST_F(LevelSelectTest, AfterTheStorysEndTheMapOffersTheLevelPlayedLastAndStartsNoneByItself) {
+    // No promotion is due, which would stop the countdown by itself.
+    GivenRemote(R"({"gamePromoCooldownMinutes": 1000000})");
+    Given(Model::GAME_TUTORIAL_STEP, Game::stepDone);
+    Model::SetData(Model::UNLOCKED_LEVELS, {60, 56, 10, 50}, false);
+    Model::SetData(Model::LAST_LEVEL_ORDER_COMPLETE, 3, false);
+    Model::SetData(Model::LAST_LEVEL_ID_COMPLETE, Game::storyCompleteLevelId, true);
+    Start();
+    AwaitUncovered();
+    OpenMap();
+    Wait(2.5f);
+    const int offered = Selected();
+    EXPECT_NE(offered, 56);
+
+    LeaveMap();
+    TheGame().lastStartedLevelId = 56;
+    Map().SetAutoPlay(true);
+    OpenMap();
+    EXPECT_EQ(Selected(), 56);
+    EXPECT_FALSE(Find("Face/Countdown").IsActive());
+}
+
 TEST_F(LevelSelectTest, SavedLevelsAndOrdersThatTheStoryLacksLeadToTheNearestCard) {
     Given(Model::GAME_TUTORIAL_STEP, Game::stepDone);
     Model::SetData(Model::UNLOCKED_LEVELS, {60, 56, 77}, false);

@@ -1,14 +1,17 @@
+#include "core/flow/GameProgress.h"
 #include "core/flow/InGameCurrency.h"
 #include "core/save/Persistence.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Rectangle.h"
 #include "engine/text/Text.h"
 #include "progression/missions/MissionsFixture.h"
+#include "puzzles/arcade/Arcade.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 #include "ui/map/LevelSelect.h"
+#include "ui/windows/QuestsWindow.h"
 #include "ui/windows/RewardWindow.h"
 #include "ui/windows/UnlockWindows.h"
 
@@ -157,6 +160,13 @@ TEST_F(WindowsTest, ThePauseMenuKeepsTheTutorialsWaysOutShutUntilTheirTime) {
         Show(WindowType::OPTIONS);
         EXPECT_EQ(IsEnabled("OptionsWindow/MainMenu"), mainMenu);
         EXPECT_EQ(IsEnabled("OptionsWindow/LevelSelect"), levelSelect);
+        // A shut button's label is dimmed; an open one's reads as the settings' does.
+        const auto looksOpen = [](std::string_view button) {
+            const auto label = [](std::string_view path) { return Find(path).GetInTree<Text>(Hidden::Include); };
+            return label(button)->material == label("OptionsWindow/Settings")->material;
+        };
+        EXPECT_EQ(looksOpen("OptionsWindow/MainMenu"), mainMenu);
+        EXPECT_EQ(looksOpen("OptionsWindow/LevelSelect"), levelSelect);
         // A mission is complete, so the missions are open.
         EXPECT_TRUE(IsEnabled("OptionsWindow/Missions"));
         Windows::Instance()->CloseWindow(true);
@@ -168,6 +178,20 @@ TEST_F(WindowsTest, ThePauseMenuKeepsTheTutorialsWaysOutShutUntilTheirTime) {
     Show(WindowType::OPTIONS);
     EXPECT_TRUE(IsEnabled("OptionsWindow/MainMenu"));
     EXPECT_TRUE(IsEnabled("OptionsWindow/LevelSelect"));
+}
+
+TEST_F(WindowsTest, ThePauseMenusMissionsOpenOnTheMissionsWhereverTheQuestsWereLeft) {
+    StartPlaying();
+    Windows::Instance()->OpenQuestsWindow(QuestsWindow::challengesTab);
+    Wait(1);
+    ASSERT_TRUE(Find("QuestsWindow/ChallengesTab").IsShown());
+    Windows::Instance()->CloseWindow(true);
+    Show(WindowType::OPTIONS);
+    Press("OptionsWindow/Missions");
+    Wait(1);
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::QUESTS);
+    EXPECT_TRUE(Find("QuestsWindow/MissionsTab").IsShown());
+    EXPECT_FALSE(Find("QuestsWindow/ChallengesTab").IsShown());
 }
 
 TEST_F(WindowsTest, TheMissionsStayShutInTheTutorialUntilOneIsComplete) {
@@ -309,6 +333,43 @@ TEST_F(WindowsTest, TheAlternativeLevelIsBoughtOnlyWithBatteriesEnough) {
     Press("UnlockAlternativeLevelWindow/Play");
     EXPECT_THAT(Saved(Model::REDEEMED_LEVELS), ElementsAre(102));
     EXPECT_EQ(SavedBalance(CurrencyType::Battery), 0);
+}
+
+TEST_F(WindowsTest, TheBonusGameIsOfferedOnlyOnceEverythingIsDone) {
+    StartPlaying();
+    // One mission of three is complete.
+    EXPECT_FLOAT_EQ(GameProgress::GetMissionsProgress(), 1.f / 3);
+    Show(WindowType::GAME_PROGRESS);
+    EXPECT_TRUE(Find("GameProgressWindow/Progress").IsShown());
+    EXPECT_FALSE(Find("GameProgressWindow/Play").IsShown());
+    Windows::Instance()->CloseWindow(true);
+
+    using enum LevelType;
+    Model::SetData(Model::LEVEL_STARS,
+                   {{60, 3, Regular},
+                    {5, 3, Regular},
+                    {102, 3, Alternative},
+                    {7, 3, Regular},
+                    {21, 3, Boss},
+                    {10, 3, Regular},
+                    {59, 3, Boss}},
+                   false);
+    std::vector<ArcadeGameData> arcade;
+    for (const auto& game : Arcade::Instance()->puzzleSettings) {
+        arcade.push_back({game->id, static_cast<int>(game->difficulties.size()) - 1, 0});
+    }
+    Model::SetData(Model::ARCADE, arcade, false);
+    EXPECT_FALSE(GameProgress::IsFullyProgressed());
+    for (Mission& mission : TheMissions().AllMissions()) mission.isComplete = true;
+    ASSERT_TRUE(GameProgress::IsFullyProgressed());
+
+    Show(WindowType::GAME_PROGRESS);
+    EXPECT_TRUE(Find("GameProgressWindow/Complete").IsShown());
+    EXPECT_FALSE(Find("GameProgressWindow/Progress").IsShown());
+    ASSERT_TRUE(Find("GameProgressWindow/Play").IsShown());
+    Press("GameProgressWindow/Play");
+    AwaitUncovered();
+    EXPECT_EQ(UIManager::Instance()->CurrentMenuType(), UIMenuType::BONUS_GAME);
 }
 
 TEST_F(WindowsTest, AnAdForATokenThatFailsLeavesTheWindowReadyToTryAgain) {
