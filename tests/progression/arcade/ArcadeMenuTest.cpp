@@ -5,6 +5,7 @@
 #include "progression/arcade/ArcadePack.h"
 #include "puzzles/arcade/ArcadeFixture.h"
 #include "support/LogCapture.h"
+#include "ui/framework/CustomButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 
@@ -51,8 +52,11 @@ TEST_F(ArcadeMenuTest, PacksShowTheRecordAndAFinishedPackIsBoughtWithATokenFromT
     Windows::Instance()->CloseWindow(true);
 
     GiveTokens(1);
+    EXPECT_FALSE(Find("Arcade/Coin").IsActive());
     Press("Play");
     EXPECT_EQ(SavedBalance(CurrencyType::ArcadeToken), 0);
+    // The token drops into the hub's cabinet.
+    EXPECT_TRUE(Find("Arcade/Coin").IsActive());
     EXPECT_EQ(SavedRecord(), (ArcadeGameData{0, 4, 1}));
     // The pack's boards appear, and the list stays frozen until the first of them is picked.
     Wait(3);
@@ -89,7 +93,13 @@ TEST_F(ArcadeMenuTest, TheFirstVisitPointsAtTheArrowsUntilOneIsTappedForGood) {
     EXPECT_TRUE(Find("Cabinet/PointNext").IsActive());
     EXPECT_FALSE(Find("Cabinet/Play").IsActive());
     EXPECT_TRUE(Saved(Model::ARCADE_TUTORIAL));
+    // Only the arrows take taps meanwhile; the new player's chest, ready at once, waits to be pointed out.
+    EXPECT_TRUE(UIManager::Instance()->Locked());
+    const CustomButton& chest = *Find("TopBar/Row/BonusChest").Get<CustomButton>();
+    EXPECT_FALSE(chest.IsFocused());
     Press("NextGame");
+    EXPECT_FALSE(UIManager::Instance()->Locked());
+    EXPECT_TRUE(chest.IsFocused());
     EXPECT_FALSE(Find("Cabinet/PointNext").IsActive());
     EXPECT_TRUE(Find("Cabinet/Play").IsActive());
     EXPECT_FALSE(Saved(Model::ARCADE_TUTORIAL));
