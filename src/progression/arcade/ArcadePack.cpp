@@ -121,6 +121,11 @@ void ArcadePack::SetState(int newState) {
     if (insertText) insertText->SetActive(state == packUnlocked);
     UpdateUnlockState(state > packLocked ? 1 : 0);
     UpdateRedeemState(state >= packRedeemed ? 1 : 0);
+    SetMaskableState(true);
+}
+
+void ArcadePack::SetMaskableState(bool flag) {
+    GetObject().GetOrAdd<CanvasGroup>().maskable = flag;
 }
 
 void ArcadePack::UpdateUnlockState(float progress) {
@@ -141,6 +146,7 @@ void ArcadePack::UpdateRedeemState(float progress) {
 void ArcadePack::Unlock(bool instant) {
     if (instant) return SetState(packUnlocked);
     getState->SetActive(true);
+    SetMaskableState(false);
     UpdateUnlockState(0);
     if (lockIcon) {
         Animate(*this, *lockIcon).LocalRotate({0, 0, shakeDegrees}, shakeSeconds).PingPong(shakeLegs);

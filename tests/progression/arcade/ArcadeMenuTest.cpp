@@ -1,5 +1,6 @@
 #include "core/flow/InGameCurrency.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Element.h"
 #include "engine/text/Text.h"
 #include "progression/arcade/ArcadeMenu.h"
 #include "progression/arcade/ArcadePack.h"
@@ -85,6 +86,23 @@ TEST_F(ArcadeMenuTest, ABoardIsPickedByOneTapAndPlayedByASecondButNotInAPackStil
     TheGame().puzzle->Skip();
     Wait(3);
     EXPECT_EQ(SavedRecord(), (ArcadeGameData{0, 2, 0}));
+}
+
+TEST_F(ArcadeMenuTest, AnOpeningPackSwellsPastTheListsEdgesAndIsCutByItAgainOnceOpen) {
+    Given(Model::ARCADE, {{0, 4, 0}});
+    Given(Model::ARCADE_TUTORIAL, false);
+    StartInHub();
+    OpenArcade();
+    ArcadePack& pack = Pack(1);
+    pack.SetState(ArcadePack::packLocked);
+    pack.Unlock(false);
+    // Halfway through it is at its biggest.
+    Wait(0.65f);
+    EXPECT_GT(pack.GetObject().LocalScale().x, 1.1f);
+    EXPECT_FALSE(pack.GetObject().Get<CanvasGroup>()->maskable);
+    Wait(0.5f);
+    EXPECT_EQ(pack.State(), ArcadePack::packUnlocked);
+    EXPECT_TRUE(pack.GetObject().Get<CanvasGroup>()->maskable);
 }
 
 TEST_F(ArcadeMenuTest, TheFirstVisitPointsAtTheArrowsUntilOneIsTappedForGood) {
