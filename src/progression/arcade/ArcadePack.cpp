@@ -101,7 +101,8 @@ void ArcadePack::Describe(Class<ArcadePack>& c) {
         .Field("rewardAmount", &ArcadePack::rewardAmount)
         .Field("exclamationMarkFirst", &ArcadePack::exclamationMarkFirst)
         .Field("exclamationMarkGet", &ArcadePack::exclamationMarkGet)
-        .Field("insertText", &ArcadePack::insertText);
+        .Field("insertText", &ArcadePack::insertText)
+        .Field("particles", &ArcadePack::particles);
 }
 
 void ArcadePack::Init(int difficulty, Color color) {
@@ -111,6 +112,7 @@ void ArcadePack::Init(int difficulty, Color color) {
     packNameText->SetTextId(fmt::format("arcadePackName{}", difficulty));
     const int count = static_cast<int>(packButtons.size());
     for (int i = 0; i < count; ++i) packButtons[i]->SetDifficulty(i + difficulty * count);
+    for (const Ref<CanvasParticles>& sparkle : particles) sparkle->color = color;
 }
 
 void ArcadePack::SetState(int newState) {

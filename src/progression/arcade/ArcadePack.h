@@ -76,6 +76,8 @@ private:
     void UpdateRedeemState(float progress);
 
     engine::Ref<engine::CanvasParticles> unlockEffect;
+    /// They sparkle in the pack's colour.
+    std::vector<engine::Ref<engine::CanvasParticles>> particles;
     engine::Ref<engine::Image> background;
     engine::Ref<LocalizedText> packNameText;
     std::vector<engine::Ref<ArcadePackButton>> packButtons;

@@ -1,6 +1,8 @@
 #include "core/flow/InGameCurrency.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Element.h"
+#include "engine/canvas/Image.h"
+#include "engine/particles/CanvasParticles.h"
 #include "engine/text/Text.h"
 #include "progression/arcade/ArcadeMenu.h"
 #include "progression/arcade/ArcadePack.h"
@@ -96,6 +98,9 @@ TEST_F(ArcadeMenuTest, AnOpeningPackSwellsPastTheListsEdgesAndIsCutByItAgainOnce
     ArcadePack& pack = Pack(1);
     pack.SetState(ArcadePack::packLocked);
     pack.Unlock(false);
+    // Its sparks are in its own colour, which the other packs don't share.
+    const Color sparks = Find("Pack1/PackSparks").Get<CanvasParticles>()->color;
+    EXPECT_NE(sparks, Find("Pack0/PackSparks").Get<CanvasParticles>()->color);
     // Halfway through it is at its biggest.
     Wait(0.65f);
     EXPECT_GT(pack.GetObject().LocalScale().x, 1.1f);
@@ -103,6 +108,7 @@ TEST_F(ArcadeMenuTest, AnOpeningPackSwellsPastTheListsEdgesAndIsCutByItAgainOnce
     Wait(0.5f);
     EXPECT_EQ(pack.State(), ArcadePack::packUnlocked);
     EXPECT_TRUE(pack.GetObject().Get<CanvasGroup>()->maskable);
+    EXPECT_EQ(Find("Pack1/PackTint").Get<Image>()->color, sparks);
 }
 
 TEST_F(ArcadeMenuTest, TheFirstVisitPointsAtTheArrowsUntilOneIsTappedForGood) {
