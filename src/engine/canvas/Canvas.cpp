@@ -181,7 +181,9 @@ void Canvas::Paint(const Object& object, Brush brush, const Camera* viewer) cons
         if (!component->IsRunning()) continue;
         if (typeid(*component) == typeid(Mask)) mask = static_cast<const Mask*>(component);
         if (typeid(*component) == typeid(CanvasGroup)) {
-            brush.alpha *= Clamp01(static_cast<const CanvasGroup*>(component)->alpha);
+            const auto* group = static_cast<const CanvasGroup*>(component);
+            brush.alpha *= Clamp01(group->alpha);
+            if (!group->maskable) brush.clip.reset();
         }
     }
     brush.matrix = object.Matrix();

@@ -15,7 +15,9 @@ Rectangle& Element::GetRectangle() const {
 
 ENGINE_CLASS(CanvasGroup);
 void CanvasGroup::Describe(Class<CanvasGroup>& c) {
-    c.Field("alpha", &CanvasGroup::alpha).Field("blocksPointer", &CanvasGroup::blocksPointer);
+    c.Field("alpha", &CanvasGroup::alpha)
+        .Field("blocksPointer", &CanvasGroup::blocksPointer)
+        .Field("maskable", &CanvasGroup::maskable);
 }
 
 ENGINE_CLASS(Mask);

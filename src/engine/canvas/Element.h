@@ -24,6 +24,9 @@ public:
     float alpha = 1;
     /// When false, presses pass through all of it.
     bool blocksPointer = true;
+    /// When false, all of it is drawn whole, whatever masks lie above it: for something that swells out of its
+    /// list for a moment.
+    bool maskable = true;
 };
 
 /// Cuts what is below its object, and the presses on it, to the upright box around its rectangle.

@@ -8,7 +8,6 @@
 #include "core/flow/InGameCurrency.h"
 #include "core/save/Model.h"
 #include "core/services/Achievements.h"
-#include "core/services/Sounds.h"
 #include "core/settings/RemoteConfig.h"
 #include "core/settings/SceneSetting.h"
 #include "engine/assets/Template.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/Class.h"
 #include "engine/tween/Tween.h"
 #include "progression/arcade/ArcadePack.h"
+#include "progression/hub/MainWorld.h"
 #include "puzzles/arcade/Arcade.h"
 #include "puzzles/framework/Puzzle.h"
 #include "ui/framework/LocalizedText.h"
@@ -172,12 +172,12 @@ bool ArcadeMenu::ButtonsEnabled() const {
 }
 
 void ArcadeMenu::HandleButton(std::string_view buttonName) {
-    const int games = static_cast<int>(puzzleSettings.size());
-    if (buttonName == nextGameButton || buttonName == previousGameButton) {
+    if (buttonName == nextGameButton) {
         TutorialComplete();
-        if (games == 0) return;
-        const int step = buttonName == nextGameButton ? 1 : -1;
-        SetGame((currentPuzzle + step + games) % games, false);
+        NextPuzzle();
+    } else if (buttonName == previousGameButton) {
+        TutorialComplete();
+        PreviousPuzzle();
     } else if (buttonName == playButton) {
         if (ArcadePack* pack = FirstUnlockedPack()) return RedeemPack(*pack);
         if (selectedDifficulty) Play(selectedDifficulty->difficultyOrder);
@@ -186,6 +186,20 @@ void ArcadeMenu::HandleButton(std::string_view buttonName) {
     } else if (buttonName == helpButton) {
         Windows::Instance()->OpenWindow(WindowType::HOW_TO_PLAY, 0, true);
     }
+}
+
+void ArcadeMenu::NextPuzzle() {
+    StepGame(1);
+}
+
+void ArcadeMenu::PreviousPuzzle() {
+    StepGame(-1);
+}
+
+void ArcadeMenu::StepGame(int step) {
+    // The arrows go round: past the last game comes the first.
+    const int games = static_cast<int>(puzzleSettings.size());
+    if (games > 0) SetGame(((currentPuzzle + step) % games + games) % games, false);
 }
 
 void ArcadeMenu::SetGame(int game, bool instant) {
@@ -276,7 +290,7 @@ void ArcadeMenu::RedeemPack(ArcadePack& pack) {
         return Windows::Instance()->OpenWindow(WindowType::OUT_OF_TOKENS, 0, true);
     }
     Arcade::Instance()->RedeemPack(currentPuzzle, pack.PackDifficulty());
-    Sounds::Instance()->PlaySound("coinInsert");
+    if (const Ref<MainWorld> hub = MainWorld::Instance()) hub->PlugCoin();
     pack.Redeem(redeemButtonsDelay);
     SetPlayState(false, false);
     scrollRectSnap->OnElementSelected(pack.PackDifficulty(), false, true);

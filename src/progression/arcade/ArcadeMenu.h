@@ -46,6 +46,9 @@ public:
     bool ButtonsEnabled() const override;
 
     void SetGame(int game, bool instant);
+    /// The next game on the cabinet, and the one before it; they go round.
+    void NextPuzzle();
+    void PreviousPuzzle();
     int CurrentGame() const { return currentPuzzle; }
 
 protected:
@@ -55,6 +58,7 @@ protected:
 
 private:
     void CreatePacks();
+    void StepGame(int step);
     void Play(int difficultyOrder);
     void RedeemPack(ArcadePack& pack);
     void ButtonClicked(ArcadePackButton& button);

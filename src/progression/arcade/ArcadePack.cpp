@@ -101,7 +101,8 @@ void ArcadePack::Describe(Class<ArcadePack>& c) {
         .Field("rewardAmount", &ArcadePack::rewardAmount)
         .Field("exclamationMarkFirst", &ArcadePack::exclamationMarkFirst)
         .Field("exclamationMarkGet", &ArcadePack::exclamationMarkGet)
-        .Field("insertText", &ArcadePack::insertText);
+        .Field("insertText", &ArcadePack::insertText)
+        .Field("particles", &ArcadePack::particles);
 }
 
 void ArcadePack::Init(int difficulty, Color color) {
@@ -111,6 +112,7 @@ void ArcadePack::Init(int difficulty, Color color) {
     packNameText->SetTextId(fmt::format("arcadePackName{}", difficulty));
     const int count = static_cast<int>(packButtons.size());
     for (int i = 0; i < count; ++i) packButtons[i]->SetDifficulty(i + difficulty * count);
+    for (const Ref<CanvasParticles>& sparkle : particles) sparkle->color = color;
 }
 
 void ArcadePack::SetState(int newState) {
@@ -121,6 +123,11 @@ void ArcadePack::SetState(int newState) {
     if (insertText) insertText->SetActive(state == packUnlocked);
     UpdateUnlockState(state > packLocked ? 1 : 0);
     UpdateRedeemState(state >= packRedeemed ? 1 : 0);
+    SetMaskableState(true);
+}
+
+void ArcadePack::SetMaskableState(bool flag) {
+    GetObject().GetOrAdd<CanvasGroup>().maskable = flag;
 }
 
 void ArcadePack::UpdateUnlockState(float progress) {
@@ -141,6 +148,7 @@ void ArcadePack::UpdateRedeemState(float progress) {
 void ArcadePack::Unlock(bool instant) {
     if (instant) return SetState(packUnlocked);
     getState->SetActive(true);
+    SetMaskableState(false);
     UpdateUnlockState(0);
     if (lockIcon) {
         Animate(*this, *lockIcon).LocalRotate({0, 0, shakeDegrees}, shakeSeconds).PingPong(shakeLegs);

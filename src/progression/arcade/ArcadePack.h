@@ -59,6 +59,8 @@ public:
     /// After a token has gone into the cabinet: the boards appear one by one from `delay` on.
     void Redeem(float delay);
     /// The mark that the pack's last board pays a reward.
+    /// Whether the list's mask cuts it; while it unlocks it swells past the list's edges.
+    void SetMaskableState(bool flag);
     void SetRewardState(bool flag);
     void SetRewardAmount(int amount);
     void UpdateGetExclamation(bool flag);
@@ -74,6 +76,8 @@ private:
     void UpdateRedeemState(float progress);
 
     engine::Ref<engine::CanvasParticles> unlockEffect;
+    /// They sparkle in the pack's colour.
+    std::vector<engine::Ref<engine::CanvasParticles>> particles;
     engine::Ref<engine::Image> background;
     engine::Ref<LocalizedText> packNameText;
     std::vector<engine::Ref<ArcadePackButton>> packButtons;

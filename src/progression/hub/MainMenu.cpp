@@ -8,6 +8,7 @@
 #include "core/services/Achievements.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Class.h"
+#include "progression/crafting/Artefacts.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/GameProgressTotalUI.h"
@@ -84,8 +85,11 @@ void MainMenu::UpdateState() {
 }
 
 void MainMenu::UpdateExclamations() {
-    // The mark waits for fragments to place on the craft table, which lays them out itself.
-    craftExclamation->SetActive(false);
+    // Fragments wait to be placed on the craft table, and the player may go there.
+    const Ref<Artefacts> table = Artefacts::Instance();
+    if (!table) return;
+    const bool craftOn = std::ssize(featureButtons) > craftFeature && featureButtons[craftFeature]->IsEnabled();
+    craftExclamation->SetActive(craftOn && table->HasUnusedFragments());
 }
 
 void MainMenu::Shown() {

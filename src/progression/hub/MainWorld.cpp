@@ -120,7 +120,9 @@ void MainWorld::OnMenuChange(UIMenuType menu, UIMenuType oldMenu) {
     playElectricity = false;
     isActive = ShowsHub(menu);
     if (isActive) {
-        const ViewMove move = ViewOf(menu, oldMenu, noArtefact);
+        // The table's own view, so that the sky, its fog and the key light stand over the lantern too.
+        const Ref<Artefacts> table = Artefacts::Instance();
+        const ViewMove move = ViewOf(menu, oldMenu, table ? table->ArtefactId() : noArtefact);
         GoToView(move.id, move.instant);
         if (menu == MAIN_MENU) {
             playElectricity = true;

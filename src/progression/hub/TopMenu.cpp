@@ -12,18 +12,13 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 #include "ui/hud/CurrencyCounter.h"
+#include "ui/widgets/BonusChestTimer.h"
+#include "ui/windows/ShopWindow.h"
 
 namespace orvex {
 
 using namespace engine;
 using enum UIMenuType;
-
-namespace {
-
-constexpr int chestRow = 0;
-constexpr int packsRow = 2;
-
-}  // namespace
 
 ENGINE_CLASS(TopMenu);
 void TopMenu::Describe(Class<TopMenu>& c) {
@@ -37,6 +32,7 @@ void TopMenu::Describe(Class<TopMenu>& c) {
     c.Field("watchAdText", &TopMenu::watchAdText).Required();
     c.Field("batteryCounter", &TopMenu::batteryCounter).Required();
     c.Field("tokensCounter", &TopMenu::tokensCounter).Required();
+    c.Field("bonusChestTimer", &TopMenu::bonusChestTimer).Required();
 }
 
 void TopMenu::Init(IUIParent* newParent) {
@@ -108,21 +104,21 @@ void TopMenu::Close() {
 void TopMenu::HandleButton(std::string_view buttonName) {
     if (buttonName == bonusChestButton) {
         TryTrackButton(buttonName);
-        GoToShopRoom(chestRow);
+        GoToShopRoom(ShopWindow::bonusChestRow);
     } else if (buttonName == challengesButton) {
         TryTrackButton(buttonName);
         UIManager::Instance()->OpenQuestsMenu(1, true);
     } else if (buttonName == batteryCounterButton || buttonName == tokensButton) {
         TryTrackButton(buttonName);
-        GoToShopRoom(packsRow);
+        GoToShopRoom(ShopWindow::tokenPacksRow);
     } else if (buttonName == watchAdButton) {
         watchAdText->SetTextId("wait");
         Game::Instance()->ShowRewardedAd(Ads::AdType::RewardedShop);
     }
 }
 
-void TopMenu::GoToShopRoom(int /*packFocus*/) {
-    // The shop scrolls to the row once its window is built to take the focus.
+void TopMenu::GoToShopRoom(int packFocus) {
+    Windows::Instance()->SetShopFocus(packFocus);
     const UIMenuType screen = UIManager::Instance()->CurrentMenuType();
     if (screen != LEVEL_SELECT && screen != LEVEL && screen != PUZZLE) UIManager::Instance()->GotoMenu(SHOP_ROOM, true);
 }

@@ -5,6 +5,7 @@
 
 namespace orvex {
 
+class BonusChestTimer;
 class CurrencyCounter;
 class LocalizedText;
 
@@ -39,6 +40,8 @@ public:
     /// The shop's row to scroll to; then the shop room, unless a level or the map is on.
     void GoToShopRoom(int packFocus);
     void ResetWatchText();
+    /// The countdown of the bar's chest button.
+    BonusChestTimer* ChestTimer() const { return bonusChestTimer.Get(); }
 
 protected:
     void Show(float delay) override;
@@ -59,6 +62,7 @@ private:
     engine::Ref<LocalizedText> watchAdText;
     engine::Ref<CurrencyCounter> batteryCounter;
     engine::Ref<CurrencyCounter> tokensCounter;
+    engine::Ref<BonusChestTimer> bonusChestTimer;
 };
 
 }  // namespace orvex

@@ -10,9 +10,11 @@
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
+#include "progression/hub/TopMenu.h"
 #include "ui/dialogue/Dialogue.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/Windows.h"
+#include "ui/widgets/BonusChestTimer.h"
 #include "ui/widgets/InfoBox.h"
 #include "ui/widgets/MissionInfoBox.h"
 #include "ui/windows/QuestsWindow.h"
@@ -212,6 +214,14 @@ void UIManager::OnWindowOpened(WindowType type, bool opened) {
 void UIManager::Lock(bool flag, bool autoUnlock, float delay) {
     if (std::exchange(locked, flag) == flag) return;
     if (autoUnlock && delay > 0) CallLater("AutoUnlock", delay, [this] { locked = false; });
+}
+
+void UIManager::ArcadeTutorialStart(bool flag) {
+    locked = flag;
+    const Ref<TopMenu> bar = topMenu.As<TopMenu>();
+    if (BonusChestTimer* chest = bar ? bar->ChestTimer() : nullptr) {
+        chest->ForceFocusState(!flag && BonusChestTimer::IsChestReady());
+    }
 }
 
 }  // namespace orvex

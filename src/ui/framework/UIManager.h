@@ -87,7 +87,9 @@ public:
     /// Nothing when it is so already. A timed unlock is never called off, whoever holds the lock by then.
     void Lock(bool flag, bool autoUnlock = false, float delay = 0);
     bool Locked() const override { return locked; }
-    void ArcadeTutorialStart(bool flag) { locked = flag; }
+    /// Holds the lock while the arcade's first visit points at its arrows; after it, a ready chest in the top bar
+    /// asks to be opened.
+    void ArcadeTutorialStart(bool flag);
 
     // Services
 

@@ -168,8 +168,12 @@ void Windows::Answer(void (IConfirmationListener::*answer)(int)) {
 }
 
 void Windows::OpenCurrencyShop(CurrencyType /*currency*/) {
-    if (auto* shop = Find<ShopWindow>()) shop->SetFocusedPack(ShopWindow::tokenPacksRow);
+    SetShopFocus(ShopWindow::tokenPacksRow);
     OpenWindow(SHOP, 0, true);
+}
+
+void Windows::SetShopFocus(int packRow) {
+    if (auto* shop = Find<ShopWindow>()) shop->SetFocusedPack(packRow);
 }
 
 void Windows::OpenQuestsWindow(int tab) {

@@ -56,6 +56,8 @@ public:
     WindowType OldWindowType() const { return oldWindowType; }
     /// The shop, for a player who is short of that currency. It opens at the same row whatever the currency.
     void OpenCurrencyShop(CurrencyType currency);
+    /// The shop's row to show at its next opening (0 the chest, 2 the token packs), or now when it is open.
+    void SetShopFocus(int packRow);
     /// The quests window, at its missions tab (0) or its daily challenges (1).
     void OpenQuestsWindow(int tab);
     /// What the reward window shows when it is next opened.

@@ -37,6 +37,10 @@ TEST_F(CanvasTest, DrawsInSiblingOrderWithGroupsAndMasks) {
     EXPECT_THAT(picture.At(20, 64), Shows(0xFF4040));
     EXPECT_THAT(picture.At(105, 64), Shows(0x0000FF));
     EXPECT_THAT(picture.At(107, 64), Shows(0xFF0000));
+    // A group that is not maskable is drawn whole.
+    Find("Big").Add<CanvasGroup>().maskable = false;
+    EXPECT_THAT(Picture().At(107, 64), Shows(0x0000FF));
+    Find("Big").Get<CanvasGroup>()->maskable = true;
 
     Find("Back").SetSiblingIndex(2);
     EXPECT_THAT(Picture().At(96, 64), Shows(0xFF0000));

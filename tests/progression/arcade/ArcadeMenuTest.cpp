@@ -1,10 +1,14 @@
 #include "core/flow/InGameCurrency.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Element.h"
+#include "engine/canvas/Image.h"
+#include "engine/particles/CanvasParticles.h"
 #include "engine/text/Text.h"
 #include "progression/arcade/ArcadeMenu.h"
 #include "progression/arcade/ArcadePack.h"
 #include "puzzles/arcade/ArcadeFixture.h"
 #include "support/LogCapture.h"
+#include "ui/framework/CustomButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 
@@ -51,8 +55,11 @@ TEST_F(ArcadeMenuTest, PacksShowTheRecordAndAFinishedPackIsBoughtWithATokenFromT
     Windows::Instance()->CloseWindow(true);
 
     GiveTokens(1);
+    EXPECT_FALSE(Find("Arcade/Coin").IsActive());
     Press("Play");
     EXPECT_EQ(SavedBalance(CurrencyType::ArcadeToken), 0);
+    // The token drops into the hub's cabinet.
+    EXPECT_TRUE(Find("Arcade/Coin").IsActive());
     EXPECT_EQ(SavedRecord(), (ArcadeGameData{0, 4, 1}));
     // The pack's boards appear, and the list stays frozen until the first of them is picked.
     Wait(3);
@@ -83,13 +90,40 @@ TEST_F(ArcadeMenuTest, ABoardIsPickedByOneTapAndPlayedByASecondButNotInAPackStil
     EXPECT_EQ(SavedRecord(), (ArcadeGameData{0, 2, 0}));
 }
 
+TEST_F(ArcadeMenuTest, AnOpeningPackSwellsPastTheListsEdgesAndIsCutByItAgainOnceOpen) {
+    Given(Model::ARCADE, {{0, 4, 0}});
+    Given(Model::ARCADE_TUTORIAL, false);
+    StartInHub();
+    OpenArcade();
+    ArcadePack& pack = Pack(1);
+    pack.SetState(ArcadePack::packLocked);
+    pack.Unlock(false);
+    // Its sparks are in its own colour, which the other packs don't share.
+    const Color sparks = Find("Pack1/PackSparks").Get<CanvasParticles>()->color;
+    EXPECT_NE(sparks, Find("Pack0/PackSparks").Get<CanvasParticles>()->color);
+    // Halfway through it is at its biggest.
+    Wait(0.65f);
+    EXPECT_GT(pack.GetObject().LocalScale().x, 1.1f);
+    EXPECT_FALSE(pack.GetObject().Get<CanvasGroup>()->maskable);
+    Wait(0.5f);
+    EXPECT_EQ(pack.State(), ArcadePack::packUnlocked);
+    EXPECT_TRUE(pack.GetObject().Get<CanvasGroup>()->maskable);
+    EXPECT_EQ(Find("Pack1/PackTint").Get<Image>()->color, sparks);
+}
+
 TEST_F(ArcadeMenuTest, TheFirstVisitPointsAtTheArrowsUntilOneIsTappedForGood) {
     StartInHub();
     OpenArcade();
     EXPECT_TRUE(Find("Cabinet/PointNext").IsActive());
     EXPECT_FALSE(Find("Cabinet/Play").IsActive());
     EXPECT_TRUE(Saved(Model::ARCADE_TUTORIAL));
+    // Only the arrows take taps meanwhile; the new player's chest, ready at once, waits to be pointed out.
+    EXPECT_TRUE(UIManager::Instance()->Locked());
+    const CustomButton& chest = *Find("TopBar/Row/BonusChest").Get<CustomButton>();
+    EXPECT_FALSE(chest.IsFocused());
     Press("NextGame");
+    EXPECT_FALSE(UIManager::Instance()->Locked());
+    EXPECT_TRUE(chest.IsFocused());
     EXPECT_FALSE(Find("Cabinet/PointNext").IsActive());
     EXPECT_TRUE(Find("Cabinet/Play").IsActive());
     EXPECT_FALSE(Saved(Model::ARCADE_TUTORIAL));

@@ -71,8 +71,10 @@ protected:
     void Press(std::string_view path) { Find(path).Get<Button>()->OnClick.Raise(); }
 };
 
-TEST_F(HubMenusTest, AtTheCraftStepOnlyCraftIsOnAndItPulses) {
+TEST_F(HubMenusTest, AtTheCraftStepOnlyCraftIsOnAndItPulsesWithAMarkWhileAFragmentWaitsToBePlaced) {
+    Given(Model::COLLECTED_FRAGMENTS, {{"EmberGlass", 60, false}});
     StartAt(Game::stepCraftTutorial);
+    EXPECT_TRUE(Find("MainMenu/Content/Craft/Mark").IsActive());
     EXPECT_FALSE(ButtonOf("MainMenu/Content/Play").IsEnabled());
     EXPECT_TRUE(ButtonOf("MainMenu/Content/Craft").IsEnabled());
     EXPECT_FALSE(ButtonOf("MainMenu/Content/Customize").IsEnabled());
@@ -83,6 +85,13 @@ TEST_F(HubMenusTest, AtTheCraftStepOnlyCraftIsOnAndItPulses) {
     EXPECT_FALSE(Tab("Quests").IsEnabled());
     EXPECT_FALSE(Tab("Arcade").IsEnabled());
     EXPECT_TRUE(Tab("Main").IsEnabled());
+}
+
+TEST_F(HubMenusTest, BeforeTheCraftStepAWaitingFragmentMarksNothing) {
+    Given(Model::COLLECTED_FRAGMENTS, {{"EmberGlass", 60, false}});
+    StartAt(Game::stepFirstPlay);
+    EXPECT_FALSE(ButtonOf("MainMenu/Content/Craft").IsEnabled());
+    EXPECT_FALSE(Find("MainMenu/Content/Craft/Mark").IsActive());
 }
 
 TEST_F(HubMenusTest, DuringTheTutorialTheArcadeOpensWithAFirstTokenAndStaysOpen) {
@@ -97,7 +106,10 @@ TEST_F(HubMenusTest, DuringTheTutorialTheArcadeOpensWithAFirstTokenAndStaysOpen)
 }
 
 TEST_F(HubMenusTest, AfterTheTutorialEveryTabIsOnAndHomeIsSelected) {
+    // A placed fragment asks for nothing.
+    Given(Model::COLLECTED_FRAGMENTS, {{"EmberGlass", 60, true}});
     StartAt(Game::stepDone);
+    EXPECT_FALSE(Find("MainMenu/Content/Craft/Mark").IsActive());
     for (const char* name : {"Shop", "Main", "Arcade", "Quests"}) EXPECT_TRUE(Tab(name).IsEnabled()) << name;
     EXPECT_EQ(Find("NavigationBar").Get<NavigationMenu>()->CurrentTab(), NavigationMenu::navigationMainMenuId);
     EXPECT_TRUE(ButtonOf("Side/Help").IsEnabled());

@@ -5,6 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/Camera.h"
+#include "progression/crafting/Artefacts.h"
 #include "progression/hub/MainWorld.h"
 #include "progression/hub/RoomView.h"
 #include "progression/robot/CharacterBlueprint.h"
@@ -97,6 +98,16 @@ TEST_F(HubTest, TheCameraGlidesBetweenRoomsAndAChangeOfMindStartsFromWhereItIs) 
     EXPECT_NEAR(RigAt().x, turnedAt, 1.5f);
     Wait(MainWorld::glideSeconds + .05f);
     EXPECT_THAT(RigAt(), Near(home));
+
+    // To the craft table of the lantern that stands on it, gliding from home.
+    const int craft = MainWorld::firstCraftView + Artefacts::Instance()->ArtefactId();
+    ASSERT_EQ(craft, MainWorld::firstCraftView);
+    UIManager::OnMenuChange.Raise(CRAFT, MAIN_MENU);
+    EXPECT_EQ(Hub().CurrentViewId(), craft);
+    Wait(MainWorld::glideSeconds + .05f);
+    EXPECT_THAT(RigAt(), Near(View(craft).PivotPosition()));
+    UIManager::OnMenuChange.Raise(MAIN_MENU, CRAFT);
+    Wait(MainWorld::glideSeconds + .05f);
 
     // From the map it is there at once.
     UIManager::OnMenuChange.Raise(LEVEL_SELECT, MAIN_MENU);

@@ -127,5 +127,28 @@ TEST_F(ShopTest, AShortPaymentOpensTheShopAtItsPacksAndClosingForgetsTheRow) {
     EXPECT_EQ(Row(), ShopWindow::bonusChestRow);
 }
 
+TEST_F(ShopTest, TheTopBarOpensTheShopRoomAtTheRowOfTheButtonTapped) {
+    // The arcade's first visit would hold every other button while it points at its arrows.
+    Given(Model::ARCADE_TUTORIAL, false);
+    StartInHub();
+    struct Case {
+        UIMenuType from;
+        const char* button;
+        int row;
+    };
+    for (const Case& c : {Case{UIMenuType::MAIN_MENU, "TopBar/Row/BonusChest", ShopWindow::bonusChestRow},
+                          Case{UIMenuType::MAIN_MENU, "TopBar/Row/BatteryCounter", ShopWindow::tokenPacksRow},
+                          Case{UIMenuType::ARCADE, "TopBar/Row/Tokens", ShopWindow::tokenPacksRow},
+                          Case{UIMenuType::ARCADE, "TopBar/Row/BonusChest", ShopWindow::bonusChestRow}}) {
+        UIManager::Instance()->GotoMenu(c.from, true);
+        Wait(1);
+        Press(c.button);
+        Wait(1.5f);
+        ASSERT_EQ(CurrentWindow(), WindowType::SHOP) << c.button;
+        EXPECT_EQ(UIManager::Instance()->CurrentMenuType(), UIMenuType::SHOP_ROOM) << c.button;
+        EXPECT_EQ(Row(), c.row) << c.button;
+    }
+}
+
 }  // namespace
 }  // namespace orvex
