@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/flow/Game.h"
 #include "core/level/Level.h"
 #include "driver/Script.h"
@@ -29,26 +31,32 @@ void AwaitPlay(Session& session, const std::function<Objection()>& check) {
     }
 }
 
-/// autoplay [SCALE] [persist|chapter] [loop N] [verbose]: switches on Autoplay with the hints, as the overlay would, and runs
-/// until the level is complete; fails when Autoplay stops first. With `persist` it goes on to the next level by id,
-/// with `chapter` in the story's order; with `loop` it plays the level N more times, and waits for all of them.
-/// `verbose` writes each of its steps to the log.
+/// autoplay [SCALE] [persist|chapter] [loop N] [unhinted] [verbose] [stops "REASON"]: switches on Autoplay with the
+/// hints, as the overlay would, and runs until the level is complete; fails when Autoplay stops first. With `persist`
+/// it goes on to the next level by id, with `chapter` in the story's order; with `loop` it plays the level N more
+/// times, and waits for all of them. `unhinted` leaves the hints alone, and `verbose` writes each of its steps to the
+/// log. With `stops` it runs until Autoplay stops by itself instead, and fails unless that is for the reason given.
 void Play(Session& session, Words& words) {
     Autoplay& autoplay = TheAutoplay();
     if (!Game::Instance()->level) throw Failure("no level is being played");
     autoplay.useHints = true;
     autoplay.useHintsRatio = 10;
     autoplay.timeScale = 1;
+    std::optional<std::string> reason;
     while (!words.IsEmpty()) {
         if (words.Take("persist")) {
             autoplay.persistBetweenLevels = true;
         } else if (words.Take("chapter")) {
             autoplay.persistBetweenLevels = autoplay.incrementLevelsByChapter = true;
-        } else if (words.Take("verbose")) {
-            autoplay.logToConsole = true;
         } else if (words.Take("loop")) {
             autoplay.loopLevel = true;
             autoplay.loopLevelCount = RoundToInt(words.TakeNumber());
+        } else if (words.Take("unhinted")) {
+            autoplay.useHints = false;
+        } else if (words.Take("verbose")) {
+            autoplay.logToConsole = true;
+        } else if (words.Take("stops")) {
+            reason = words.Take();
         } else {
             autoplay.timeScale = words.TakeNumber();
         }
@@ -63,6 +71,12 @@ void Play(Session& session, Words& words) {
     const int wanted = autoplay.loopLevel ? autoplay.loopLevelCount + 1 : 1;
     autoplay.Enable();
     AwaitPlay(session, [&]() -> Objection {
+        if (reason) {
+            if (completions.count > 0) throw Failure("the level was completed");
+            if (autoplay.disabledReason.empty()) return "Autoplay has not stopped";
+            if (autoplay.disabledReason != *reason) throw Failure("Autoplay stopped: " + autoplay.disabledReason);
+            return {};
+        }
         if (completions.count >= wanted) return {};
         if (!autoplay.disabledReason.empty()) throw Failure("Autoplay stopped: " + autoplay.disabledReason);
         return fmt::format("the level was completed {} times of {}", completions.count, wanted);

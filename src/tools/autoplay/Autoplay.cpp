@@ -44,7 +44,8 @@ public:
     explicit Candidates(Candidate only) : hinted(std::move(only)) {}
     Candidates(const Autoplay& owner, std::vector<Ref<View>> views) : owner(&owner), views(std::move(views)) {
         std::erase(this->views, nullptr);
-        std::ranges::stable_sort(this->views, {}, [&](const Ref<View>& view) { return owner.GetViewUsageCount(*view); });
+        std::ranges::stable_sort(this->views, {},
+                                 [&](const Ref<View>& view) { return owner.GetViewUsageCount(*view); });
     }
 
     std::optional<Candidate> Next() {
@@ -68,9 +69,8 @@ private:
         pieceIndex = 0;
         if (const Ref<ComponentController> controller = view.Controller()) pieces = controller->components;
         std::erase(pieces, nullptr);
-        std::ranges::stable_sort(pieces, {}, [&](const Ref<BaseComponent>& piece) {
-            return owner->GetComponentUsageCount(*piece);
-        });
+        std::ranges::stable_sort(
+            pieces, {}, [&](const Ref<BaseComponent>& piece) { return owner->GetComponentUsageCount(*piece); });
     }
 
     std::optional<Candidate> hinted;

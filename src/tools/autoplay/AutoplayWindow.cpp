@@ -30,10 +30,9 @@ constexpr int mostLoops = 5;
 constexpr int mostHintsRatio = 10;
 constexpr float slowest = 1;
 constexpr float fastest = 15;
-constexpr ImGuiWindowFlags boxFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
-                                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                                      ImGuiWindowFlags_NoFocusOnAppearing;
+constexpr ImGuiWindowFlags boxFlags =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
+    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing;
 
 /// A titled box at a place in the overlay's units; the controls in it are placed by the same units.
 class Box {

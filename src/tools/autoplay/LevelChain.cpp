@@ -14,7 +14,7 @@ constexpr std::array<int, 9> storm{17, 7, 48, 5, 44, 29, 40, 16, 46};
 constexpr std::array<int, 9> heart{3, 4, 37, 57, 13, 31, 12, 58, 59};
 
 constexpr std::array<std::span<const int>, LevelChain::chapterCount> chapters{ember, signal, frost, carnival,
-                                                                               wild,  storm,  heart};
+                                                                              wild,  storm,  heart};
 
 }  // namespace
 

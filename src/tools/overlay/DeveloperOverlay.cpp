@@ -136,8 +136,7 @@ void DeveloperOverlay::UpdateFonts() {
     if (const std::optional<AssetFile> file = The<Assets>().Find(fontAddress)) {
         if (fontData.empty()) fontData = file->Contents();
         config.FontDataOwnedByAtlas = false;
-        io.Fonts->AddFontFromMemoryTTF(fontData.data(), static_cast<int>(fontData.size()),
-                                       config.SizePixels, &config);
+        io.Fonts->AddFontFromMemoryTTF(fontData.data(), static_cast<int>(fontData.size()), config.SizePixels, &config);
     } else {
         io.Fonts->AddFontDefault(&config);
     }
