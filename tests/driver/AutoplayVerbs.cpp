@@ -3,6 +3,7 @@
 #include "core/flow/Game.h"
 #include "core/level/Level.h"
 #include "driver/Script.h"
+#include "engine/input/Screen.h"
 #include "platform/DataFolder.h"
 #include "platform/Services.h"
 #include "tools/autoplay/Autoplay.h"
@@ -84,6 +85,7 @@ void Play(Session& session, Words& words) {
 }
 
 /// expect autoplay stopped "REASON": Autoplay has switched itself off, and says why.
+/// expect autoplay on, expect autoplay off: it is switched on and playing, or off.
 /// expect autoplay log "TEXT": a line of its log file begins so.
 void ExpectAutoplay(Session& session, Words& words) {
     Autoplay& autoplay = TheAutoplay();
@@ -94,7 +96,13 @@ void ExpectAutoplay(Session& session, Words& words) {
                                                    : "it stopped: " + autoplay.disabledReason;
         });
     }
-    if (!words.Take("log")) throw Failure("expected 'stopped' or 'log'");
+    if (words.Take("on")) {
+        return session.Await([&] { return autoplay.isEnabled && autoplay.IsRunning() ? Objection() : "it is off"; });
+    }
+    if (words.Take("off")) {
+        return session.Await([&] { return autoplay.isEnabled || autoplay.IsRunning() ? "it is on" : Objection(); });
+    }
+    if (!words.Take("log")) throw Failure("expected 'stopped', 'on', 'off' or 'log'");
     const std::string line = words.Take();
     platform::DataFolder& files = *platform::Current().files;
     const std::string& file = autoplay.Log().FileName();
@@ -106,8 +114,24 @@ void ExpectAutoplay(Session& session, Words& words) {
 }
 
 /// overlay: what a developer's start adds, the overlay with Autoplay's window.
-void Overlay(Session& session, Words&) {
-    tools::StartDeveloperOverlay();
+/// overlay tap DX DY: a finger's tap on the overlay, at a point in its units from the screen's top right corner (so DX
+/// is negative). It fails when the press reaches the game instead.
+void Overlay(Session& session, Words& words) {
+    if (!words.Take("tap")) {
+        tools::StartDeveloperOverlay();
+        return session.Step();
+    }
+    const float right = words.TakeNumber();
+    const Vec2 offset(right, words.TakeNumber());
+    const Int2 screen = The<Screen>().size;
+    const float scale = tools::DeveloperOverlay::ScaleFor(screen);
+    const Vec2 pixel(static_cast<float>(screen.x) + offset.x * scale, static_cast<float>(screen.y) - offset.y * scale);
+    session.Feed({InputEvent::Type::Press, pixel});
+    session.Step();
+    session.Step();
+    if (!The<Input>().Fingers().empty()) throw Failure("the press went through the overlay to the game");
+    session.Feed({InputEvent::Type::Release, pixel});
+    session.Step();
     session.Step();
 }
 

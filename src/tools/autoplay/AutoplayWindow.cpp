@@ -130,7 +130,8 @@ void Autoplay::DrawWindow() {
     if (!disabledReason.empty()) {
         const Box box("Autoplay was disabled", {x, height + 16}, {panelWidth, reasonHeight});
         Box::At(x + 16, height + 40);
-        ImGui::PushTextWrapPos(x + 16 + 192);
+        // The wrap is counted from the box's left.
+        ImGui::PushTextWrapPos(16 + 192);
         ImGui::TextUnformatted(("Reason: " + disabledReason).c_str());
         ImGui::PopTextWrapPos();
         if (bool dismiss = false; Toggle("##dismiss", dismiss, x + 198, height + 18)) disabledReason.clear();

@@ -62,7 +62,10 @@ DeveloperOverlay::DeveloperOverlay() : context(ImGui::CreateContext()) {
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_IsTouchScreen;
     ImGui::StyleColorsDark();
-    ImGui::GetStyle().WindowRounding = 4;
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 4;
+    // Windows are as big as their owners say, however small.
+    style.WindowMinSize = ImVec2(1, 1);
 }
 
 DeveloperOverlay::~DeveloperOverlay() {
@@ -87,8 +90,9 @@ Vec2 DeveloperOverlay::ToOverlay(Vec2 pixel) const {
 bool DeveloperOverlay::Covers(Vec2 pixel) const {
     const UseContext use(context);
     const Vec2 point = ToOverlay(pixel);
+    // Between frames these are the windows of the last one.
     for (const ImGuiWindow* window : GImGui->Windows) {
-        if (window->WasActive && !window->Hidden && window->Rect().Contains(ImVec2(point.x, point.y))) return true;
+        if (window->Active && !window->Hidden && window->Rect().Contains(ImVec2(point.x, point.y))) return true;
     }
     return false;
 }

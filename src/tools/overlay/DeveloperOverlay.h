@@ -25,7 +25,7 @@ public:
     static void Describe(engine::Class<DeveloperOverlay>& c);
 
     /// The size of the base font, in the overlay's units.
-    static constexpr float fontSize = 15;
+    static constexpr float fontSize = 13;
     /// The overlay grows with the screen's area: this many pixels make one unit squared.
     static constexpr float pixelsPerSquareUnit = 792550;
 
