@@ -27,7 +27,8 @@ bool AutoplayLog::Write() {
         platform::DataFolder& files = *platform::Current().files;
         std::string text = files.Exists(fileName) ? files.Read(fileName) : std::string();
         for (const std::string& line : pending) text += line + '\n';
-        files.Write(fileName, text);
+        // By way of a copy, so that a failed write leaves what was written before.
+        files.Replace(fileName, text);
         pending.clear();
         return true;
     } catch (const std::exception& failure) {
