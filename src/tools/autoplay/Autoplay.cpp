@@ -85,7 +85,10 @@ private:
 ENGINE_CLASS(Autoplay);
 void Autoplay::Describe(Class<Autoplay>&) {}
 
-Autoplay::Autoplay() : log(LocalNow()) {}
+void Autoplay::Created() {
+    // One file for the whole run, named when the driver starts.
+    log = AutoplayLog(LocalNow());
+}
 
 void Autoplay::Started() {
     Game::OnLevelStateEvent.Add(this, &Autoplay::OnLevelStateChanged);

@@ -49,8 +49,6 @@ public:
     static constexpr const char* nothingToDo = "Found no active components.";
     static constexpr const char* noHints = "No hints available.";
 
-    Autoplay();
-
     float timeScale = 1;
     bool isEnabled = false;
     /// The overlay shows the options.
@@ -89,6 +87,7 @@ public:
 private:
     class Candidates;
 
+    void Created() override;
     void Started() override;
     void Update() override;
 
@@ -127,7 +126,7 @@ private:
     int GetComponentUsageCount(const orvex::BaseComponent& piece) const;
 
     engine::Routine runningSequence;
-    AutoplayLog log;
+    AutoplayLog log{engine::DateTime()};
     LevelChain chain;
 
     int loopedThroughComponentsCount = 0;
