@@ -78,6 +78,8 @@ public:
     /// Switches off, and stops what it was doing. The reason is shown until it is dismissed.
     void Disable(std::string reason = {});
     bool IsRunning() const { return runningSequence.IsRunning(); }
+    /// Runs one action on the game, and turns a failure into a stop that the log records. False then.
+    bool TryRunAndLog(const std::function<void()>& action);
 
     const AutoplayLog& Log() const { return log; }
     const LevelChain& Chain() const { return chain; }
@@ -112,8 +114,6 @@ private:
     engine::Ref<orvex::Item> HeldItemFor(const orvex::BaseComponent& piece) const;
     /// As a named call at the next chance, through `TryRunAndLog`.
     void CallSoon(std::string_view name, std::function<void()> action);
-    /// Turns a failure into a stop. False then.
-    bool TryRunAndLog(const std::function<void()>& action);
     bool HasLevel() const;
     void Note(const std::string& line) const;
     void FollowCycle(const orvex::BaseComponent& piece);
