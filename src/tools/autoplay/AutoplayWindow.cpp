@@ -37,7 +37,7 @@ constexpr ImGuiWindowFlags boxFlags =
 /// A titled box at a place in the overlay's units; the controls in it are placed by the same units.
 class Box {
 public:
-    Box(const char* title, Vec2 corner, Vec2 size) : corner(corner) {
+    Box(const char* title, Vec2 corner, Vec2 size) {
         ImGui::SetNextWindowPos(ImVec2(corner.x, corner.y));
         ImGui::SetNextWindowSize(ImVec2(size.x, size.y));
         ImGui::Begin(title, nullptr, boxFlags);
@@ -50,9 +50,17 @@ public:
 
     /// The next control's top left.
     static void At(float left, float top) { ImGui::SetCursorScreenPos(ImVec2(left, top)); }
+};
 
-private:
-    Vec2 corner;
+/// Small frames, so that each control keeps within its row, and windows without margins, for as long as it lives.
+class CompactStyle {
+public:
+    CompactStyle() {
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4, 1));
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    }
+    ~CompactStyle() { ImGui::PopStyleVar(2); }
+    CompactStyle(const CompactStyle&) = delete;
 };
 
 bool Toggle(const char* label, bool& value, float left, float top) {
@@ -79,9 +87,7 @@ void Autoplay::DrawWindow() {
     const float scale = DeveloperOverlay::ScaleFor(The<Screen>().size);
     const float x = static_cast<float>(The<Screen>().size.x) / scale - panelInset;
     const float height = isExpanded ? expandedHeight : foldedHeight;
-    // Small frames, so that each control keeps within its row.
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4, 1));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    const CompactStyle style;
     {
         const Box panel("Autoplay", {x, panelTop}, {panelWidth, height});
         Toggle(isEnabled ? " On###enabled" : " Off###enabled", isEnabled, x + 8, 10);
@@ -136,7 +142,6 @@ void Autoplay::DrawWindow() {
         ImGui::PopTextWrapPos();
         if (bool dismiss = false; Toggle("##dismiss", dismiss, x + 198, height + 18)) disabledReason.clear();
     }
-    ImGui::PopStyleVar(2);
 }
 
 }  // namespace tools
