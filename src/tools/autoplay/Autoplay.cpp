@@ -136,7 +136,8 @@ void Autoplay::LevelLoaded(Ref<Level> level) {
 
 void Autoplay::LevelCompleted(Level& level) {
     log.Add(fmt::format(" ----- Completed: {} ----- ", level.GetObject().name));
-    log.Add(fmt::format(" Average FPS: {} at time scale {}", averageFPS, timeScale));
+    // Seven figures, so that a steady 60 reads as 60 and not as the digits of the float nearest to it.
+    log.Add(fmt::format(" Average FPS: {:.7g} at time scale {:.7g}", averageFPS, timeScale));
     wasEnabledPreviousLevel = isEnabled;
     Disable();
     log.Write();
