@@ -210,12 +210,14 @@ Coroutine Autoplay::Run() {
             if (!HasLevel()) co_return;
             levelCurrent->OpenView(view, 0.f);
             co_await Seconds(stepWait);
+            // A piece may be gone by the end of its work, as a collected item is; it still counts.
+            const BaseComponent* processed = piece.Get();
             co_await ProcessComponent(piece);
-            if (!HasLevel() || !piece) co_return;
+            if (!HasLevel()) co_return;
             previousView = view;
-            FollowCycle(*piece);
-            AddViewUsageCount(*view);
-            AddComponentUsageCount(*piece);
+            FollowCycle(processed);
+            AddViewUsageCount(view.Get());
+            AddComponentUsageCount(processed);
             if (hintWasUsed) Hints::HintComplete();
             if (historyUsageCount >= historyUsageIndexThreshold) Disable(stuck);
             co_await Seconds(stepWait);
@@ -268,10 +270,10 @@ Autoplay::Candidates Autoplay::LevelComponents() {
     return Candidates(*this, levelCurrent->views);
 }
 
-void Autoplay::FollowCycle(const BaseComponent& piece) {
-    const auto found = std::ranges::find(historyUsage, &piece);
+void Autoplay::FollowCycle(const BaseComponent* piece) {
+    const auto found = std::ranges::find(historyUsage, piece);
     if (found == historyUsage.end()) {
-        historyUsage.push_back(&piece);
+        historyUsage.push_back(piece);
         historyUsageIndex = -1;
         return;
     }
@@ -280,12 +282,12 @@ void Autoplay::FollowCycle(const BaseComponent& piece) {
         return;
     }
     const int next = historyUsageIndex + 1 == std::ssize(historyUsage) ? 0 : historyUsageIndex + 1;
-    if (historyUsage[next] == &piece) {
+    if (historyUsage[next] == piece) {
         historyUsageIndex = next;
         ++historyUsageCount;
     } else {
         historyUsageCount = 0;
-        historyUsage.assign(1, &piece);
+        historyUsage.assign(1, piece);
         historyUsageIndex = -1;
     }
 }
@@ -295,8 +297,8 @@ int Autoplay::GetViewUsageCount(const View& view) const {
     return found == viewUsages.end() ? 0 : found->second;
 }
 
-void Autoplay::AddComponentUsageCount(const BaseComponent& piece) {
-    ++componentUsages[&piece];
+void Autoplay::AddComponentUsageCount(const BaseComponent* piece) {
+    ++componentUsages[piece];
     ++totalStepsCount;
 }
 

@@ -116,13 +116,14 @@ private:
     void CallSoon(std::string_view name, std::function<void()> action);
     bool HasLevel() const;
     void Note(const std::string& line) const;
-    void FollowCycle(const orvex::BaseComponent& piece);
+    /// By its address only, as it may be gone by now.
+    void FollowCycle(const orvex::BaseComponent* piece);
     void OnDraggedAction(orvex::Dispatcher& sender, orvex::ActionEventType type, const orvex::ActionData& data);
     void SampleFrameRate();
 
-    void AddViewUsageCount(const orvex::View& view) { ++viewUsages[&view]; }
+    void AddViewUsageCount(const orvex::View* view) { ++viewUsages[view]; }
     int GetViewUsageCount(const orvex::View& view) const;
-    void AddComponentUsageCount(const orvex::BaseComponent& piece);
+    void AddComponentUsageCount(const orvex::BaseComponent* piece);
     int GetComponentUsageCount(const orvex::BaseComponent& piece) const;
 
     engine::Routine runningSequence;
