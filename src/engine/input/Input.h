@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -39,8 +40,13 @@ public:
     Event<const Finger&> OnFingerDown;
     Event<const Finger&> OnFingerUp;
 
+    /// Sees every event first, for an overlay drawn over the game: what it takes never reaches the fingers.
+    std::function<bool(const InputEvent&)> claim;
+
     /// Takes effect in the next frame. A press and its release never fall into the same one.
-    void Feed(const InputEvent& event) { queue.push_back(event); }
+    void Feed(const InputEvent& event) {
+        if (!claim || !claim(event)) queue.push_back(event);
+    }
     /// Lifts every finger, for when the window can no longer tell.
     void ReleaseAll();
 

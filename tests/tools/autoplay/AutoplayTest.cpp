@@ -1,0 +1,45 @@
+#include "engine/scene/Clock.h"
+#include "support/FakeServices.h"
+#include "support/WorldTest.h"
+#include "tools/autoplay/Autoplay.h"
+
+namespace tools {
+namespace {
+
+using testing::HasSubstr;
+
+class AutoplayTest : public support::WorldTest {
+protected:
+    support::FakeServices services;
+    Autoplay& autoplay = *Load("{Autoplay: {}}").Get<Autoplay>();
+};
+
+TEST_F(AutoplayTest, AFailingActionStopsItSaysWhyAndIsLoggedOnce) {
+    autoplay.Enable();
+    engine::The<engine::Clock>().timeScale = 15;
+    EXPECT_FALSE(autoplay.TryRunAndLog([] { throw std::runtime_error("The bolt is stuck"); }));
+    EXPECT_FALSE(autoplay.isEnabled);
+    EXPECT_FALSE(autoplay.IsRunning());
+    EXPECT_EQ(autoplay.disabledReason, "Exception: The bolt is stuck");
+    EXPECT_EQ(engine::The<engine::Clock>().timeScale, 1);
+    EXPECT_EQ(services.folder.contents.at(autoplay.Log().FileName()),
+              "Error: The bolt is stuck\n ----- Failed:  ----- \n");
+    EXPECT_TRUE(autoplay.Log().Pending().empty());
+
+    // Switched off by hand, it forgets the reason.
+    EXPECT_TRUE(autoplay.TryRunAndLog([] {}));
+    autoplay.Disable();
+    EXPECT_EQ(autoplay.disabledReason, "");
+}
+
+TEST_F(AutoplayTest, WithNoLevelItFindsNothingToDoAtOnce) {
+    autoplay.Enable();
+    Wait(0.5f);
+    EXPECT_TRUE(autoplay.IsRunning());
+    Wait(1);
+    EXPECT_EQ(autoplay.disabledReason, Autoplay::nothingToDo);
+    EXPECT_FALSE(autoplay.IsRunning());
+}
+
+}  // namespace
+}  // namespace tools
