@@ -1,6 +1,8 @@
 #include "tools/authoring/MiscTools.h"
 
 #include "core/OrvexUtils.h"
+#include "engine/render/Measure.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "tools/authoring/SceneTools.h"
@@ -8,6 +10,20 @@
 namespace orvex {
 
 using namespace engine;
+
+Bounds MiscTools::ModelBounds(const Object& object) {
+    Bounds bounds = ShapeBounds(object);
+    const auto hasMesh = [](const MeshRenderer* renderer) { return !renderer->LocalBounds().IsEmpty(); };
+    if (std::ranges::any_of(object.GetAllInTree<MeshRenderer>(), hasMesh)) bounds.Add(engine::ModelBounds(object));
+    if (bounds.IsEmpty()) bounds.Add(Vec3(0));
+    return bounds;
+}
+
+Bounds MiscTools::WorldBounds(const std::vector<Object*>& objects) {
+    Bounds bounds;
+    for (const Object* object : objects) bounds.Add(ModelBounds(*object).Transformed(object->Matrix()));
+    return bounds;
+}
 
 BoxCollider* MiscTools::AddCollider(Object& target, bool isTrigger) {
     if (target.Get<Collider>()) return nullptr;
@@ -18,7 +34,7 @@ BoxCollider* MiscTools::AddCollider(Object& target, bool isTrigger) {
 }
 
 void MiscTools::SetColliderToMeshBounds(BoxCollider& collider, const Object& targetObject) {
-    const Bounds bounds = OrvexUtils::GetObjectModelBounds(targetObject);
+    const Bounds bounds = ModelBounds(targetObject);
     collider.SetCenter(bounds.Center());
     collider.SetSize(bounds.Size());
 }
@@ -40,7 +56,7 @@ std::vector<BoxCollider*> MiscTools::CreatePhysicsCollider(const std::vector<Obj
         return &object->GetOrAdd<BoxCollider>();
     };
     if (unifyCollider && objects.size() > 1) {
-        const Bounds bounds = OrvexUtils::GetObjectsWorldBounds(objects);
+        const Bounds bounds = WorldBounds(objects);
         if (BoxCollider* collider = wall(root, objects.front()->name + "Walls")) {
             collider->GetObject().SetPosition(bounds.Center());
             collider->SetSize(bounds.Size());
@@ -52,7 +68,7 @@ std::vector<BoxCollider*> MiscTools::CreatePhysicsCollider(const std::vector<Obj
         BoxCollider* collider = wall(setAsChild ? object : root, object->name + "Wall");
         if (!collider) continue;
         // In the object's own space, so that the wall turns with it.
-        const Bounds bounds = OrvexUtils::GetObjectModelBounds(*object);
+        const Bounds bounds = ModelBounds(*object);
         collider->GetObject().SetParent(object, Keep::LocalPose);
         collider->GetObject().SetLocalPose({bounds.Center(), Quat(1, 0, 0, 0), Vec3(1)});
         collider->SetSize(bounds.Size());

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/math/Geometry.h"
+
 namespace engine {
 class BoxCollider;
 class Object;
@@ -22,6 +24,12 @@ public:
     /// `setAsChild` hangs each wall below its own object instead.
     static std::vector<engine::BoxCollider*> CreatePhysicsCollider(const std::vector<engine::Object*>& objects,
                                                                    bool unifyCollider, bool setAsChild);
+
+    /// Round the object's models and shapes, below it too, in its own space. A prop's shapes are merged into the room's
+    /// mesh, so they are measured as written. Without either, a point at its origin.
+    static engine::Bounds ModelBounds(const engine::Object& object);
+    /// Round all of them, along the world's axes.
+    static engine::Bounds WorldBounds(const std::vector<engine::Object*>& objects);
 
     static constexpr const char* PHYSICS_ROOT = "PhysicsWalls";
     static constexpr const char* PHYSICS_WALL = "Authoring/PhysicsWall";

@@ -17,6 +17,7 @@
 #include "tools/authoring/ComponentTools.h"
 #include "tools/authoring/EnvironmentTools.h"
 #include "tools/authoring/LevelTools.h"
+#include "tools/authoring/MiscTools.h"
 #include "tools/authoring/SelectionUtils.h"
 #include "tools/authoring/ViewTools.h"
 
@@ -75,7 +76,7 @@ const SceneTools::Origin* SceneTools::OriginOf(const Object& object) {
 }
 
 void SceneTools::FrameObject(const Object& object, Object& camera, Vec2 from) {
-    const Bounds bounds = OrvexUtils::GetObjectsWorldBounds({const_cast<Object*>(&object)});
+    const Bounds bounds = MiscTools::WorldBounds({const_cast<Object*>(&object)});
     const Camera* lens = camera.Get<Camera>();
     const float halfView = glm::radians((lens ? lens->fieldOfView : 60.f) / 2);
     // The sphere round the bounds fits the narrower half of the picture, whichever way it is turned.

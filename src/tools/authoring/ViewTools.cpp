@@ -15,6 +15,7 @@
 #include "engine/scene/Class.h"
 #include "tools/authoring/ComponentTools.h"
 #include "tools/authoring/LevelTools.h"
+#include "tools/authoring/MiscTools.h"
 #include "tools/authoring/SceneTools.h"
 #include "tools/authoring/SelectionUtils.h"
 
@@ -51,7 +52,7 @@ Object* ViewTools::Create(const std::vector<Object*>& selectedObjects, std::stri
     if (!made) return nullptr;
     made->name = FormatViewName(nameInput, isCutscene ? "Cutscene" : "View");
 
-    const Bounds bounds = OrvexUtils::GetObjectsWorldBounds(selectedObjects);
+    const Bounds bounds = MiscTools::WorldBounds(selectedObjects);
     made->SetPosition(bounds.Center());
     const float distance = FitPose(isCutscene ? *made : *made->FindChild("Shot"), bounds);
     if (isCutscene) return made;
