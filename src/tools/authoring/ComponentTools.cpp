@@ -18,6 +18,7 @@
 #include "core/rules/Reactor.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Class.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "levels/drag/DragOnPath.h"
 #include "levels/drag/DragOnPlane.h"
@@ -117,7 +118,7 @@ ItemTarget* ComponentTools::CreateItemTarget(Item& item, Object& fromObject, boo
                                              ComponentController* controller, float lockTime) {
     Object* root = SceneTools::FindTransform(COMPONENTS_ROOT);
     if (!root) return nullptr;
-    Object& object = Object::Create(item.GetObject().name + "Target", root);
+    Object& object = Object::Create(SceneTools::FreeName(root, item.GetObject().name + "Target"), root);
     auto* target = dynamic_cast<ItemTarget*>(CreateComponent(object, BaseComponentType::ItemTarget, nullptr));
     if (!target) return nullptr;
     target->itemsData.push_back({.item = &item});
@@ -138,15 +139,20 @@ ItemTarget* ComponentTools::CreateItemTarget(Item& item, Object& fromObject, boo
 
 void ComponentTools::CreateUsedForTarget(Item& item, ItemTarget& itemTarget, bool /*usesAnimation*/,
                                          bool deactivateOnComplete) {
-    // Only the look is copied: what made it an item, and what could be pressed, stays behind.
-    Object& look = item.GetObject().Clone(&itemTarget.GetObject());
-    look.name = item.GetObject().name + "Used";
-    for (Component* component : look.Components()) {
+    // Only the look is taken: what made it an item, and what could be pressed, stays behind. It is made as the item
+    // was, so that a saved room says so in a line.
+    Object& target = itemTarget.GetObject();
+    const SceneTools::Origin* origin = SceneTools::OriginOf(item.GetObject());
+    Object* made = origin ? SceneTools::InstantiateTemplate(origin->address, &target, origin->with) : nullptr;
+    Object& look = made ? *made : item.GetObject().Clone(&target);
+    look.name = SceneTools::FreeName(&target, item.GetObject().name + "Used");
+    for (Component* component : std::vector(look.Components())) {
         if (dynamic_cast<BaseComponent*>(component) || dynamic_cast<Collider*>(component) ||
             dynamic_cast<Dispatcher*>(component) || dynamic_cast<Reactor*>(component) ||
             dynamic_cast<ViewMember*>(component))
             component->Destroy();
     }
+    The<Lifecycle>().DestroyDoomed();
     look.SetLocalPose({});
     look.SetActive(false);
     for (UsedItemData& entry : itemTarget.itemsData) {
@@ -160,7 +166,7 @@ void ComponentTools::DestroyUsedItem(const Item& itemOrigin) {
         const auto entry =
             std::ranges::find_if(target->itemsData, [&](const UsedItemData& each) { return each.item == &itemOrigin; });
         if (entry == target->itemsData.end()) continue;
-        if (entry->usedObject) entry->usedObject->Destroy();
+        if (entry->usedObject) SceneTools::DestroyNow(*entry->usedObject);
         target->itemsData.erase(entry);
     }
 }
@@ -171,13 +177,13 @@ void ComponentTools::DestroyComponent(BaseComponent& component, bool destroyObje
     }
     for (ComponentController* controller : GetComponentControllers(component))
         AddComponentToController(controller, &component, false);
-    if (destroyObject) return component.GetObject().Destroy();
+    if (destroyObject) return SceneTools::DestroyNow(component.GetObject());
     if (const Ref<Dispatcher> dispatcher = component.GetDispatcher()) dispatcher->Destroy();
-    component.Destroy();
+    SceneTools::DestroyNow(component);
 }
 
 void ComponentTools::SafeDestroyComponentOfType(Object& targetObject, const ClassInfo& componentType) {
-    if (Component* component = componentType.FindOn(targetObject)) component->Destroy();
+    if (Component* component = componentType.FindOn(targetObject)) SceneTools::DestroyNow(*component);
 }
 
 void ComponentTools::CreateDragPath(DragOnPath& dragOnPath, const Object& dragOnPathTarget) {

@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "puzzles/framework/PuzzleManager.h"
 #include "tools/authoring/ComponentTools.h"
+#include "tools/authoring/SceneTools.h"
 #include "ui/hud/LevelUI.h"
 
 namespace orvex {
@@ -61,7 +62,7 @@ void LevelTools::DeleteView(View& targetView) {
         std::erase(found->interactables, Ref<OpenView>(*opener));
         ComponentTools::DestroyComponent(**opener, true, true);
     }
-    targetView.GetObject().Destroy();
+    SceneTools::DestroyNow(targetView.GetObject());
 }
 
 void LevelTools::AddCutscene(Cutscene& cutscene) {
@@ -94,7 +95,7 @@ void LevelTools::SetLevel(std::string_view levelScriptName, int levelId) {
                 script->views = current->views;
                 script->interactables = current->interactables;
                 script->cutscenes = current->cutscenes;
-                static_cast<Component*>(current)->Destroy();
+                SceneTools::DestroyNow(*static_cast<Component*>(current));
                 current = script;
             }
         }

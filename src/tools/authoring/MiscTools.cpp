@@ -1,9 +1,9 @@
 #include "tools/authoring/MiscTools.h"
 
 #include "core/OrvexUtils.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Measure.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "tools/authoring/SceneTools.h"
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "core/OrvexUtils.h"
 #include "core/level/View.h"
 #include "core/pieces/BaseComponent.h"
@@ -12,6 +14,7 @@
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "tools/authoring/AuthoringLog.h"
 #include "tools/authoring/ComponentTools.h"
@@ -52,14 +55,38 @@ Object* SceneTools::CreateLevelObject(std::string_view templateName, Object* par
 }
 
 Object* SceneTools::InstantiateTemplate(std::string_view templateAddress, Object* parent, std::string_view with) {
-    const std::string address(WithoutAffixes(templateAddress));
+    const std::string_view address = WithoutAffixes(templateAddress);
+    return Instantiate(address, parent, with, FreeName(parent, std::filesystem::path(address).stem()));
+}
+
+Object* SceneTools::CreateScene(SceneType type, int id) {
+    const bool cinematic = type == SceneType::Cinematic;
+    const std::string name = OrvexUtils::GetGameSceneName(id, cinematic);
+    if (cinematic) {
+        Object* made = Instantiate(Paths::CINEMATIC_TEMPLATE, nullptr, {}, name, false);
+        if (made) LevelTools::CinematicCreated(id);
+        return made;
+    }
+    return Instantiate(Paths::LEVEL_TEMPLATE, nullptr, fmt::format("{{id: {}}}", id), name, false);
+}
+
+bool SceneTools::IsActive(const Object& object) {
+    for (const Object* up = &object; up; up = up->Parent()) {
+        if (!up->IsActive() && (up->Parent() || up->IsShown())) return false;
+    }
+    return true;
+}
+
+Object* SceneTools::Instantiate(std::string_view templateAddress, Object* parent, std::string_view with,
+                                std::string name, bool running) {
+    const std::string address(templateAddress);
     // The very text that a scene would say, so that the object is what loading the written scene will give.
     std::string text = "use: " + address + "\n";
     if (!with.empty()) text += "with: " + std::string(with) + "\n";
     try {
         const Value file(Document::Parse("the authoring tools' " + address, text));
-        std::unique_ptr<Object> tree =
-            ObjectBuilder().Build(std::filesystem::path(address).stem(), file, parent ? parent->layer : 0);
+        std::unique_ptr<Object> tree = ObjectBuilder().Build(std::move(name), file, parent ? parent->layer : 0);
+        if (!running) tree->SetActive(false);
         Object& made = Object::Attach(std::move(tree), parent);
         std::erase_if(origins, [](const auto& entry) { return !entry.first; });
         origins.emplace_back(&made, Origin{address, std::string(with)});
@@ -68,6 +95,27 @@ Object* SceneTools::InstantiateTemplate(std::string_view templateAddress, Object
         AuthoringLog::Write(error.what());
         return nullptr;
     }
+}
+
+void SceneTools::DestroyNow(Object& object) {
+    object.Destroy();
+    The<Lifecycle>().DestroyDoomed();
+}
+
+void SceneTools::DestroyNow(Component& component) {
+    component.Destroy();
+    The<Lifecycle>().DestroyDoomed();
+}
+
+std::string SceneTools::FreeName(const Object* parent, const std::string& name) {
+    const std::vector<Object*> none;
+    const std::vector<Object*>& siblings = parent ? parent->Children() : none;
+    const auto taken = [&](const std::string& candidate) {
+        return std::ranges::any_of(siblings, [&](const Object* sibling) { return sibling->name == candidate; });
+    };
+    std::string free = name;
+    for (int number = 2; taken(free); ++number) free = fmt::format("{}{}", name, number);
+    return free;
 }
 
 const SceneTools::Origin* SceneTools::OriginOf(const Object& object) {
@@ -100,8 +148,8 @@ std::vector<Component*> SceneTools::GetObjectsInRadius(Vec3 position, float radi
     std::vector<Component*> found;
     const ClassInfo* type = GetObjectType(objectType);
     if (!type) return found;
-    for (Object* object : The<Scenes>().Objects()) {
-        if (glm::distance(object->Position(), position) >= radius) continue;
+    for (Object* object : The<Scenes>().Objects(Hidden::Include)) {
+        if (!IsActive(*object) || glm::distance(object->Position(), position) >= radius) continue;
         if (Component* component = type->FindOn(*object)) found.push_back(component);
     }
     return found;

@@ -49,6 +49,18 @@ public:
     /// The same for a template's whole address, "Assets/Templates/Props/Workbench.yaml".
     static engine::Object* InstantiateTemplate(std::string_view templateAddress, engine::Object* parent,
                                                std::string_view with = {});
+    /// A new level or cinematic scene of that id, from `Paths::LEVEL_TEMPLATE` or `Paths::CINEMATIC_TEMPLATE`, at the
+    /// top of the active scene and named as its scene file will be: "Level07", "Cinematic02". Like a scene open in an
+    /// editor, it does not run: its top is switched off, so that none of its hooks are called while it is put together.
+    static engine::Object* CreateScene(SceneType type, int id);
+    /// Switched on, it and all above it, not counting the top of a scene that is not running.
+    static bool IsActive(const engine::Object& object);
+    /// The tools work between frames, as an editor does, so what they destroy goes at once rather than at the end of a
+    /// frame.
+    static void DestroyNow(engine::Object& object);
+    static void DestroyNow(engine::Component& component);
+    /// A name for a new object below `parent` that none of its children has: "Battery", "Battery2"...
+    static std::string FreeName(const engine::Object* parent, const std::string& name);
     /// Null for an object that the tools did not make from a template.
     static const Origin* OriginOf(const engine::Object& object);
 
@@ -72,6 +84,8 @@ public:
     static void Reset();
 
 private:
+    static engine::Object* Instantiate(std::string_view templateAddress, engine::Object* parent, std::string_view with,
+                                       std::string name, bool running = true);
     static bool HasRow(const engine::Component& component);
 };
 

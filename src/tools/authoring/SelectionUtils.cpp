@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "tools/authoring/ComponentTools.h"
+#include "tools/authoring/SceneTools.h"
 #include "tools/authoring/ViewTools.h"
 
 namespace orvex {
@@ -26,11 +27,16 @@ void SelectionUtils::UpdateSelectedObjects(const std::vector<Object*>& selectedO
 void SelectionUtils::SetSelectableObjects(ConnectingType connectType, bool flag) {
     std::vector<Object*> candidates;
     if (connectType == ConnectingType::BaseComponent) {
-        for (BaseComponent* piece : FindAll<BaseComponent>()) candidates.push_back(&piece->GetObject());
+        for (BaseComponent* piece : FindAll<BaseComponent>(Hidden::Include)) {
+            if (SceneTools::IsActive(piece->GetObject())) candidates.push_back(&piece->GetObject());
+        }
     } else if (connectType == ConnectingType::Controller) {
-        for (View* view : FindAll<View>()) {
+        for (View* view : FindAll<View>(Hidden::Include)) {
+            if (!SceneTools::IsActive(view->GetObject())) continue;
             candidates.push_back(&view->GetObject());
-            for (Camera* camera : view->GetObject().GetAllInTree<Camera>()) candidates.push_back(&camera->GetObject());
+            for (Camera* camera : view->GetObject().GetAllInTree<Camera>(Hidden::Include)) {
+                if (SceneTools::IsActive(camera->GetObject())) candidates.push_back(&camera->GetObject());
+            }
         }
     }
     for (Object* object : candidates) {
