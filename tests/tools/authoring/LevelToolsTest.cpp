@@ -1,3 +1,4 @@
+#include "core/flow/Cinematic.h"
 #include "core/level/Cutscene.h"
 #include "core/level/GameCamera.h"
 #include "core/level/Level.h"
@@ -48,6 +49,14 @@ TEST_F(LevelToolsTest, ATemplateBecomesTheLevelOfItsIdAndKeepsWhatIsRegistered) 
     // An unknown script leaves the room as it is.
     LevelTools::SetLevel("Level9999", 3);
     EXPECT_EQ(LevelTools::GetCachedLevel(), script);
+}
+
+TEST_F(LevelToolsTest, ANewCinematicIsNamedAfterItsId) {
+    Object* made = SceneTools::CreateScene(SceneType::Cinematic, 7);
+    ASSERT_NE(made, nullptr) << AuthoringLog::Lines().back();
+    EXPECT_EQ(made->name, "Cinematic07");
+    EXPECT_EQ(made->Get<Cinematic>()->id, 7);
+    EXPECT_FALSE(made->IsActive());
 }
 
 TEST_F(LevelToolsTest, ACutsceneIsRegisteredWithARuleThatWaitsForWhatStartsIt) {
