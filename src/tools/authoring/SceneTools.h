@@ -80,7 +80,7 @@ public:
     static void AddObjectsToViewModel(const std::vector<engine::Component*>& newObjects, bool autoAdd);
     static void SaveComponentsChanges();
 
-    /// Forgets the connect mode, the selections and the cached level, as a new editing session starts.
+    /// Forgets the connect mode, the selections and the cached level, as when a designer opens another scene.
     static void Reset();
 
 private:

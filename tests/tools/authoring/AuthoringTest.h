@@ -21,7 +21,8 @@ public:
     static void Describe(engine::Class<OtherQuietLevel>& c);
 };
 
-/// A world with a bare room laid out as the authoring tools expect, and the tools' state as a new session has it.
+/// A world with a bare room laid out as the authoring tools expect, and the tools' state as a newly opened scene has
+/// it.
 class AuthoringTest : public support::WorldTest {
 protected:
     AuthoringTest();
