@@ -95,7 +95,7 @@ BaseComponent* ComponentTools::CreateComponent(Object& targetObject, BaseCompone
                                                ComponentController* controller) {
     if (const BaseComponent* present = targetObject.Get<BaseComponent>()) {
         AuthoringLog::Write(
-            fmt::format("{0} already has a comoponent {1}", targetObject.name, FindClass(typeid(*present))->name));
+            fmt::format("{0} already has a comoponent {1}", targetObject.name, present->ClassName()));
         return nullptr;
     }
     const ClassInfo* type = GetComponentType(componentType);

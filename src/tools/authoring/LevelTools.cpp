@@ -88,16 +88,15 @@ void LevelTools::SetLevel(std::string_view levelScriptName, int levelId) {
     if (!current) return;
     Object& object = current->GetObject();
     if (levelId < firstKeptId) {
-        if (const ClassInfo* type = GetLevelType(levelScriptName); type && type->makeComponent) {
-            auto* script = dynamic_cast<Level*>(&object.Add(type->makeComponent()));
-            if (script) {
-                // What the tools have registered so far stays registered.
-                script->views = current->views;
-                script->interactables = current->interactables;
-                script->cutscenes = current->cutscenes;
-                SceneTools::DestroyNow(*static_cast<Component*>(current));
-                current = script;
-            }
+        const ClassInfo* type = GetLevelType(levelScriptName);
+        if (type && type->makeComponent && type->IsA(ClassOf<Level>())) {
+            auto& script = dynamic_cast<Level&>(object.Add(type->makeComponent()));
+            // What the tools have registered so far stays registered.
+            script.views = current->views;
+            script.interactables = current->interactables;
+            script.cutscenes = current->cutscenes;
+            SceneTools::DestroyNow(*static_cast<Component*>(current));
+            current = &script;
         }
     }
     level = current;

@@ -42,13 +42,17 @@ TEST_F(LevelToolsTest, ATemplateBecomesTheLevelOfItsIdAndKeepsWhatIsRegistered) 
     EXPECT_THAT(room.GetAll<Level>(), ElementsAre(script));
 
     // From 1000 up a room keeps its script, and is only renamed and wired.
+    const std::size_t components = room.Components().size();
     LevelTools::SetLevel("QuietLevel", 1001);
     EXPECT_EQ(LevelTools::GetCachedLevel(), script);
     EXPECT_EQ(room.name, "QuietLevel");
     EXPECT_EQ(script->id, 1001);
-    // An unknown script leaves the room as it is.
-    LevelTools::SetLevel("Level9999", 3);
-    EXPECT_EQ(LevelTools::GetCachedLevel(), script);
+    // An unknown script, or a class that is none, leaves the room as it is.
+    for (const char* name : {"Level9999", "Touchable"}) {
+        LevelTools::SetLevel(name, 3);
+        EXPECT_EQ(LevelTools::GetCachedLevel(), script);
+        EXPECT_EQ(room.Components().size(), components) << name;
+    }
 }
 
 TEST_F(LevelToolsTest, ANewCinematicIsNamedAfterItsId) {
