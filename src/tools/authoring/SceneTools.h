@@ -67,6 +67,10 @@ public:
     /// Turns `camera` (which looks along its +z) so that it sees the whole of the object from `from` (degrees down,
     /// and round from the object's front), as the editor's view would frame it.
     static void FrameObject(const engine::Object& object, engine::Object& camera, engine::Vec2 from = {25, -45});
+    /// The same, for an object just made from a template.
+    static void FrameTemplateObject(const engine::Object& object, engine::Object& camera) {
+        FrameObject(object, camera);
+    }
 
     static const engine::ClassInfo* GetObjectType(ConnectingType type);
     /// A component of that type of every shown object nearer to `position` than `radius`.

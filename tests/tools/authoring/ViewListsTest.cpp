@@ -13,6 +13,7 @@
 #include "tools/authoring/AuthoringTest.h"
 #include "tools/authoring/ComponentTools.h"
 #include "tools/authoring/LevelTools.h"
+#include "tools/authoring/MiscTools.h"
 #include "tools/authoring/SelectionUtils.h"
 #include "tools/authoring/ViewTools.h"
 
@@ -197,6 +198,23 @@ TEST_F(ViewLists, AnotherCameraStandsWhereTheLastPoseIs) {
     EXPECT_EQ(view->GetObject().Children().back(), pose);
     EXPECT_THAT(pose->Position(), support::IsWithin(1e-3f, Find("DeskView/Shot").Position()));
     EXPECT_NE(pose->GetInTree<Camera>(Hidden::Include), nullptr);
+}
+
+TEST_F(ViewLists, FramingAnObjectBringsAllOfItIntoSight) {
+    Object& room = LoadRoom("  Tower: {at: [2, 0, -1], turn: [0, 30, 0], shapes: [{box: [1, 4, 1], at: [0, 2, 0]}]}");
+    Object& eye = Object::Create("Eye", &room);
+    eye.Add<Camera>().fieldOfView = 30;
+    SceneTools::FrameObject(Find("Tower"), eye, {20, 10});
+    EXPECT_THAT(eye.Euler(), Near(20, 40, 0));
+    float highest = 0;
+    for (const Vec3 corner : MiscTools::ModelBounds(Find("Tower")).Corners()) {
+        const Vec3 seen = eye.Get<Camera>()->WorldToViewport(Find("Tower").ToWorld(corner));
+        EXPECT_GT(seen.z, 0);
+        EXPECT_THAT(Vec2(seen), support::IsWithin(.5f, Vec2(.5f)));
+        highest = std::max(highest, seen.y);
+    }
+    // Not so far back that it is lost in the middle.
+    EXPECT_GT(highest, .8f);
 }
 
 }  // namespace
