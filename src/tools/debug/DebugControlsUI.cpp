@@ -8,6 +8,7 @@
 #include "core/inventory/Inventory.h"
 #include "core/pieces/Item.h"
 #include "core/save/Model.h"
+#include "core/save/Persistence.h"
 #include "core/services/Quality.h"
 #include "core/settings/Language.h"
 #include "engine/canvas/Button.h"
@@ -134,7 +135,11 @@ void DebugControlsUI::OnQualitySet(int level) {
 }
 
 void DebugControlsUI::NextChallenge() {
-    if (const Ref<DailyChallenges> challenges = DailyChallenges::Instance()) challenges->NextChallenge();
+    const Ref<DailyChallenges> challenges = DailyChallenges::Instance();
+    if (!challenges) return;
+    challenges->NextChallenge();
+    // The day's change is written by whatever comes next; a developer's switch should outlast the run by itself.
+    Persistence::Save();
 }
 
 void DebugControlsUI::UnlockLevels() {
