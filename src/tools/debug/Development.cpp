@@ -13,7 +13,8 @@ using namespace engine;
 
 namespace {
 
-/// The autoplay overlay comes up with the other tools.
+/// Where the autoplay overlay is to come up with the other tools. The overlay itself is not part of this library yet,
+/// so for now this shows nothing.
 void ShowAutoplayOverlay(Game&) {}
 
 }  // namespace
