@@ -92,8 +92,7 @@ void DebugControlsUI::Started() {
     ShowArtefactId();
     CallLater("DebugInit", debugInitDelay, [this] { DebugInit(); });
     Quality::OnQualitySet.Add(this, &DebugControlsUI::OnQualitySet);
-    fpsMonitor->Show(fpsMonitorEnabled);
-    fpsMonitorText->SetText(fmt::format("{}: {}", FpsMonitor::title, OnOff(fpsMonitorEnabled)));
+    ShowMonitor();
 }
 
 void DebugControlsUI::Pressed(const std::string& call) {
@@ -123,9 +122,13 @@ void DebugControlsUI::ToggleFastForward() {
 
 void DebugControlsUI::ToggleFpsCounter() {
     fpsMonitorEnabled = !fpsMonitorEnabled;
+    ShowMonitor();
+    OnQualitySet(The<Graphics>().Quality());
+}
+
+void DebugControlsUI::ShowMonitor() {
     fpsMonitor->Show(fpsMonitorEnabled);
     autoQualityText->GetObject().SetActive(fpsMonitorEnabled);
-    OnQualitySet(The<Graphics>().Quality());
     fpsMonitorText->SetText(fmt::format("{}: {}", FpsMonitor::title, OnOff(fpsMonitorEnabled)));
 }
 

@@ -79,6 +79,7 @@ protected:
 
 private:
     void Pressed(const std::string& call);
+    void ShowMonitor();
     void ShowArtefactId();
 };
 
