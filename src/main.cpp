@@ -1,6 +1,9 @@
+#include "core/flow/Main.h"
+
+#include <optional>
+
 #include <CLI/CLI.hpp>
 
-#include "core/flow/Game.h"
 #include "engine/app/Application.h"
 #include "engine/app/Loop.h"
 #include "engine/audio/Audio.h"
@@ -12,6 +15,7 @@
 #include "launch/Launch.h"
 #include "platform/Services.h"
 #include "platform/desktop/Desktop.h"
+#include "tools/debug/Development.h"
 
 using namespace engine;
 
@@ -22,15 +26,20 @@ constexpr int softwareQuality = 1;
 
 struct Options : launch::Options {
     bool fullscreen = false;
-    std::string scene = launch::firstScene;
+    /// With --dev, the scene to start in; empty for where a player starts.
+    std::optional<std::string> dev;
 };
 
-/// A level or a cinematic is played within the game. Any other scene is shown by itself.
-void Open(const std::string& sceneName) {
-    const bool isInStory = sceneName.starts_with("Level") || sceneName.starts_with("Cinematic");
-    The<Scenes>().LoadNow(isInStory ? launch::firstScene : sceneName);
-    if (isInStory && !orvex::Game::Instance()->EditorInit(sceneName)) {
-        throw std::runtime_error("the story has no scene '" + sceneName + "': list it in Settings/Story.yaml");
+/// As a player starts; or as a developer, with the tools, in a level, a cinematic or the hub. Any other scene is shown
+/// by itself.
+void Open(const Options& options) {
+    const std::string scene = options.dev.value_or("");
+    const bool isShownAlone = !scene.empty() && !scene.starts_with("Level") && !scene.starts_with("Cinematic") &&
+                              scene != launch::firstScene && scene != orvex::Main::mainWorldScene;
+    The<Scenes>().LoadNow(isShownAlone ? scene : launch::firstScene);
+    if (isShownAlone || !options.dev) return;
+    if (!orvex::StartDevelopment(scene)) {
+        throw std::runtime_error("the story has no scene '" + scene + "': list it in Settings/Story.yaml");
     }
 }
 
@@ -47,7 +56,7 @@ int Play(const Options& options) {
 
     // Without its scene the player would be left staring at a fade.
     The<Scenes>().OnLoadFailed.Add([](const std::string&) { The<Application>().Quit(EXIT_FAILURE); });
-    Open(options.scene);
+    Open(options);
     return loop.Run();
 }
 
@@ -58,9 +67,12 @@ int main(int argc, char** argv) {
     CLI::App commandLine(launch::title);
     launch::AddOptions(commandLine, options);
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    commandLine.add_option("--dev", options.scene, "Start as a developer, in that scene")
-        ->type_name("[SCENE]")
-        ->expected(0, 1)
-        ->default_str(launch::firstScene);
-    return launch::Run(commandLine, argc, argv, [&] { return Play(options); });
+    CLI::Option* dev = commandLine.add_option("--dev", options.dev, "Start as a developer, with the debug panel")
+                           ->type_name("[SCENE]")
+                           ->expected(0, 1);
+    return launch::Run(commandLine, argc, argv, [&] {
+        // A bare --dev leaves no value, but asks for the tools all the same.
+        if (dev->count() > 0 && !options.dev) options.dev = "";
+        return Play(options);
+    });
 }

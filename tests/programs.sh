@@ -32,6 +32,12 @@ while kill -0 $! && [ ! -s data/pebblewickLanternfall.dat ]; do sleep 0.1; done
 sleep 2
 kill $! && wait $! && ! grep '^error: ' log || { cat log; failed=1; }
 
+# So does a developer's start with no scene, which must not take a following option for one.
+installed/bin/lanternfall --size 320x180 --dev --data-dir devdata 2>log &
+while kill -0 $! && [ ! -s devdata/pebblewickLanternfall.dat ]; do sleep 0.1; done
+sleep 2
+kill $! && wait $! && ! grep '^error: ' log || { cat log; failed=1; }
+
 printf 'objects:\n  Lamp: {Lihgt: {}}\n' >$scenes/Typo.yaml
 printf 'use: Circle\n' | tee $scenes/Circle.yaml >$scenes/../Templates/Circle.yaml
 printf 'objects:\n  Lamp: {Light: [\n' >$scenes/Torn.yaml

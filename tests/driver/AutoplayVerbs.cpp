@@ -14,7 +14,7 @@ namespace {
 
 using namespace engine;
 using orvex::Game;
-using tools::Autoplay;
+using orvex::Autoplay;
 
 /// Of the driver's frames. A room played at the slowest takes some minutes of game time.
 constexpr float longestPlay = 1200;
@@ -118,13 +118,13 @@ void ExpectAutoplay(Session& session, Words& words) {
 /// is negative). It fails when the press reaches the game instead.
 void Overlay(Session& session, Words& words) {
     if (!words.Take("tap")) {
-        tools::StartDeveloperOverlay();
+        orvex::StartDeveloperOverlay();
         return session.Step();
     }
     const float right = words.TakeNumber();
     const Vec2 offset(right, words.TakeNumber());
     const Int2 screen = The<Screen>().size;
-    const float scale = tools::DeveloperOverlay::ScaleFor(screen);
+    const float scale = orvex::DeveloperOverlay::ScaleFor(screen);
     const Vec2 pixel(static_cast<float>(screen.x) + offset.x * scale, static_cast<float>(screen.y) - offset.y * scale);
     session.Feed({InputEvent::Type::Press, pixel});
     session.Step();

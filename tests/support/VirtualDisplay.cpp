@@ -8,8 +8,12 @@
 
 namespace support {
 
-VirtualDisplay::VirtualDisplay()
-    : server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset 2>/dev/null", "r")) {
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& framebufferFolder)
+    : server(popen(
+          fmt::format("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset {} 2>/dev/null",
+                      framebufferFolder.empty() ? "" : "-fbdir '" + framebufferFolder.string() + "'")
+              .c_str(),
+          "r")) {
     int number = 0;
     if (std::fscanf(server, "%d %d", &process, &number) != 2) throw std::runtime_error("Xvfb did not start");
     setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace support {
@@ -8,7 +9,8 @@ namespace support {
 /// An X server with no screen, which is the display for as long as this lives.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    /// With a folder, the server keeps its screen there as the file `Xvfb_screen0`, in the XWD format, for pictures.
+    explicit VirtualDisplay(const std::filesystem::path& framebufferFolder = {});
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

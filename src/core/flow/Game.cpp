@@ -1,6 +1,7 @@
 #include "core/flow/Game.h"
 
 #include "core/LocalTime.h"
+#include "core/flow/Main.h"
 #include "core/save/Model.h"
 #include "core/save/Persistence.h"
 #include "core/services/AnalyticsManager.h"
@@ -44,10 +45,13 @@ void Game::Init() {
 
 bool Game::EditorInit(std::string_view sceneName) {
     UseStoryVersion(Model::GetData(Model::STORY_VERSION));
-    sceneToLoad = GetSceneSettingByName(sceneName);
+    if (sceneName.empty() || sceneName == Main::mainId) return true;
+    const bool isHub = sceneName == Main::mainWorldScene;
+    sceneToLoad = isHub ? nullptr : GetSceneSettingByName(sceneName);
     debugLoad = sceneToLoad != nullptr;
-    if (debugLoad && gameSettings->debugPlay) Model::SetData(Model::GAME_TUTORIAL_STEP, stepDone, false);
-    return debugLoad;
+    // A developer who asks for a scene wants to see it, not the tutorial that would come first.
+    if ((debugLoad || isHub) && gameSettings->debugPlay) Model::SetData(Model::GAME_TUTORIAL_STEP, stepDone, false);
+    return debugLoad || isHub;
 }
 
 void Game::UseStoryVersion(int version) {

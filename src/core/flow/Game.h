@@ -60,8 +60,8 @@ public:
     // Starting
 
     void Init();
-    /// A developer's start, in place of the usual first scene. Comes before `Init`; false when the name is that of no
-    /// level or cinematic.
+    /// The game's part of a developer's start, which comes before `Init`: in the level or cinematic named, or in the
+    /// hub, past the tutorial either way; with no name (or "Main"), as a player starts. False for any other name.
     bool EditorInit(std::string_view sceneName);
     /// Waits for the robot, then starts a new player's first level or opens the main menu.
     void MainWorldInitialized();

@@ -103,6 +103,7 @@ void Artefact::Init() {
     EnableInput(false);
     Load();
     DispatchAction(ActionEventType::Init);
+    OnArtefactInitialised.Raise(*this);
 }
 
 void Artefact::AddRules() {

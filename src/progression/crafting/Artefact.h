@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/level/OrvexPlayable.h"
+#include "engine/base/Event.h"
 
 namespace orvex {
 
@@ -50,6 +51,9 @@ struct ArtefactLoadData {
 class Artefact : public OrvexPlayable {
 public:
     static void Describe(engine::Class<Artefact>& c);
+
+    /// At the end of `Init`, when its pieces, rules and saved state are in place.
+    static inline engine::Event<Artefact&> OnArtefactInitialised;
 
     /// The table's; set before `Init`.
     engine::Ref<Inventory> inventory;

@@ -15,10 +15,9 @@
 #include "engine/scene/Object.h"
 #include "ui/dialogue/Dialogue.h"
 
-namespace tools {
+namespace orvex {
 
 using namespace engine;
-using namespace orvex;
 
 namespace {
 
@@ -317,4 +316,4 @@ void Autoplay::SampleFrameRate() {
     if (frameCount > framesPerSample) averageFPS /= 2;
 }
 
-}  // namespace tools
+}  // namespace orvex

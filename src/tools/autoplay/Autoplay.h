@@ -23,9 +23,6 @@ class Item;
 class Level;
 class LogicObject;
 class View;
-}  // namespace orvex
-
-namespace tools {
 
 /// Plays the current level by itself, for testing: it taps the pieces of the level's views, uses the items that it
 /// holds, steps snaps, drags sliders and rotators, plugs cables, throws, has mechanisms and puzzles solve themselves,
@@ -40,8 +37,8 @@ public:
 
     /// A candidate: a view of the level, and one piece of that view's controller.
     struct Candidate {
-        engine::Ref<orvex::View> view;
-        engine::Ref<orvex::BaseComponent> piece;
+        engine::Ref<View> view;
+        engine::Ref<BaseComponent> piece;
     };
 
     /// Why it stops by itself.
@@ -93,38 +90,38 @@ private:
     void Started() override;
     void Update() override;
 
-    void OnLevelStateChanged(orvex::Game::LevelState state, engine::Ref<orvex::Level> level);
-    void LevelLoaded(engine::Ref<orvex::Level> level);
-    void LevelCompleted(orvex::Level& level);
+    void OnLevelStateChanged(Game::LevelState state, engine::Ref<Level> level);
+    void LevelLoaded(engine::Ref<Level> level);
+    void LevelCompleted(Level& level);
 
     engine::Coroutine Run();
     engine::Coroutine PlayThroughDialogue();
-    engine::Coroutine ProcessComponent(engine::Ref<orvex::BaseComponent> piece);
-    engine::Coroutine UseItem(engine::Ref<orvex::BaseComponent> piece);
-    engine::Coroutine Drag(engine::Ref<orvex::BaseComponent> piece);
+    engine::Coroutine ProcessComponent(engine::Ref<BaseComponent> piece);
+    engine::Coroutine UseItem(engine::Ref<BaseComponent> piece);
+    engine::Coroutine Drag(engine::Ref<BaseComponent> piece);
     engine::Coroutine SolvePuzzle();
-    engine::Coroutine Throw(engine::Ref<orvex::BaseComponent> piece);
+    engine::Coroutine Throw(engine::Ref<BaseComponent> piece);
     engine::Coroutine LoadNextLevel(int completedId);
     engine::Coroutine ReloadCurrentLevel(int completedId);
 
     Candidates LevelComponents();
-    bool ShouldSkipComponent(const orvex::BaseComponent& piece) const;
-    orvex::ISkippable* TryGetSkippableLogicObject(const orvex::BaseComponent& piece);
+    bool ShouldSkipComponent(const BaseComponent& piece) const;
+    ISkippable* TryGetSkippableLogicObject(const BaseComponent& piece);
     /// The item of its list that an inventory copy holds, if any.
-    engine::Ref<orvex::Item> HeldItemFor(const orvex::BaseComponent& piece) const;
+    engine::Ref<Item> HeldItemFor(const BaseComponent& piece) const;
     /// As a named call at the next chance, through `TryRunAndLog`.
     void CallSoon(std::string_view name, std::function<void()> action);
     bool HasLevel() const;
     void Note(const std::string& line) const;
     /// By its address only, as it may be gone by now.
-    void FollowCycle(const orvex::BaseComponent* piece);
-    void OnDraggedAction(orvex::Dispatcher& sender, orvex::ActionEventType type, const orvex::ActionData& data);
+    void FollowCycle(const BaseComponent* piece);
+    void OnDraggedAction(Dispatcher& sender, ActionEventType type, const ActionData& data);
     void SampleFrameRate();
 
-    void AddViewUsageCount(const orvex::View* view) { ++viewUsages[view]; }
-    int GetViewUsageCount(const orvex::View& view) const;
-    void AddComponentUsageCount(const orvex::BaseComponent* piece);
-    int GetComponentUsageCount(const orvex::BaseComponent& piece) const;
+    void AddViewUsageCount(const View* view) { ++viewUsages[view]; }
+    int GetViewUsageCount(const View& view) const;
+    void AddComponentUsageCount(const BaseComponent* piece);
+    int GetComponentUsageCount(const BaseComponent& piece) const;
 
     engine::Routine runningSequence;
     AutoplayLog log{engine::DateTime()};
@@ -134,21 +131,21 @@ private:
     bool hintWasUsed = false;
     int currentLoopCount = 0;
     bool wasEnabledPreviousLevel = false;
-    engine::Ref<orvex::Level> levelCurrent;
-    engine::Ref<orvex::Inventory> inventoryCurrent;
+    engine::Ref<Level> levelCurrent;
+    engine::Ref<Inventory> inventoryCurrent;
 
     /// Mechanisms that have solved themselves in this level.
-    std::vector<engine::Ref<orvex::LogicObject>> skippableObjects;
-    std::map<const orvex::View*, int> viewUsages;
-    std::map<const orvex::BaseComponent*, int> componentUsages;
+    std::vector<engine::Ref<LogicObject>> skippableObjects;
+    std::map<const View*, int> viewUsages;
+    std::map<const BaseComponent*, int> componentUsages;
     int totalStepsCount = 0;
-    engine::Ref<orvex::View> previousView;
-    std::vector<const orvex::BaseComponent*> historyUsage;
+    engine::Ref<View> previousView;
+    std::vector<const BaseComponent*> historyUsage;
     int historyUsageIndex = -1;
     int historyUsageCount = 0;
-    std::optional<orvex::Hint> currentHint;
+    std::optional<Hint> currentHint;
     /// The draggable that is being dragged has heard that it completes itself.
     bool autoCompleted = false;
 };
 
-}  // namespace tools
+}  // namespace orvex

@@ -6,7 +6,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Services.h"
 
-namespace tools {
+namespace orvex {
 
 AutoplayLog::AutoplayLog(engine::DateTime start) {
     std::string stamp = start.Text();
@@ -37,4 +37,4 @@ bool AutoplayLog::Write() {
     }
 }
 
-}  // namespace tools
+}  // namespace orvex

@@ -5,7 +5,7 @@
 
 #include "engine/base/DateTime.h"
 
-namespace tools {
+namespace orvex {
 
 /// The text file in which `Autoplay` keeps what happened in each level that it played. A run of the game writes one
 /// file, in "Autoplay Logs" in the data folder, and each write adds to its end.
@@ -33,4 +33,4 @@ private:
     std::vector<std::string> pending;
 };
 
-}  // namespace tools
+}  // namespace orvex

@@ -21,10 +21,9 @@
 #include "levels/drag/Snap.h"
 #include "tools/autoplay/Autoplay.h"
 
-namespace tools {
+namespace orvex {
 
 using namespace engine;
-using namespace orvex;
 
 namespace {
 
@@ -196,4 +195,4 @@ bool Autoplay::TryRunAndLog(const std::function<void()>& action) {
     }
 }
 
-}  // namespace tools
+}  // namespace orvex

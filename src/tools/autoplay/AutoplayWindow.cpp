@@ -12,10 +12,9 @@
 #include "tools/autoplay/Autoplay.h"
 #include "tools/overlay/DeveloperOverlay.h"
 
-namespace tools {
+namespace orvex {
 
 using namespace engine;
-using namespace orvex;
 
 namespace {
 
@@ -144,4 +143,4 @@ void Autoplay::DrawWindow() {
     }
 }
 
-}  // namespace tools
+}  // namespace orvex

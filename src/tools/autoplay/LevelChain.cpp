@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tools {
+namespace orvex {
 namespace {
 
 constexpr std::array<int, 5> ember{60, 56, 10, 50, 21};
@@ -43,4 +43,4 @@ std::optional<int> LevelChain::NextAfter(int completedId) {
     return CurrentId();
 }
 
-}  // namespace tools
+}  // namespace orvex

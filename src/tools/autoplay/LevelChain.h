@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-namespace tools {
+namespace orvex {
 
 /// Where a run of `Autoplay` that goes on from level to level goes next: the story's order, chapter by chapter.
 class LevelChain {
@@ -25,4 +25,4 @@ private:
     int CurrentId() const { return Chapter(chapterIndex)[levelInChapterIndex]; }
 };
 
-}  // namespace tools
+}  // namespace orvex

@@ -14,7 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "tools/overlay/OverlayWindow.h"
 
-namespace tools {
+namespace orvex {
 
 using namespace engine;
 
@@ -218,4 +218,4 @@ void StartDeveloperOverlay() {
     Object::Create("DeveloperOverlay", parent).Add<DeveloperOverlay>();
 }
 
-}  // namespace tools
+}  // namespace orvex

@@ -13,7 +13,7 @@
 
 struct ImGuiContext;
 
-namespace tools {
+namespace orvex {
 
 /// Dear ImGui over the game, for developers: it runs one frame of it in each frame of the game, in which every running
 /// `OverlayWindow` draws, and it draws the result on top of everything with the engine's own renderer.
@@ -75,4 +75,4 @@ private:
 /// Calling it again does nothing.
 void StartDeveloperOverlay();
 
-}  // namespace tools
+}  // namespace orvex

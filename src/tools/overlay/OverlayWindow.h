@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tools {
+namespace orvex {
 
 /// A component that draws a window of the developer overlay. While the overlay is on, each running one is asked once a
 /// frame, between the overlay's start and end of frame, and may call Dear ImGui there.
@@ -11,4 +11,4 @@ public:
     virtual void DrawWindow() = 0;
 };
 
-}  // namespace tools
+}  // namespace orvex

@@ -55,7 +55,8 @@ void UIManager::Describe(Class<UIManager>& c) {
         .Field("batteryParticles", &UIManager::batteryParticles)
         .Field("tokenParticles", &UIManager::tokenParticles)
         .Field("batteryTexture", &UIManager::batteryTexture)
-        .Field("arcadeTokenTexture", &UIManager::arcadeTokenTexture);
+        .Field("arcadeTokenTexture", &UIManager::arcadeTokenTexture)
+        .Field("debugControlsUI", &UIManager::debugControlsUI);
 }
 
 void UIManager::Assemble(const Value& source) {

@@ -135,6 +135,8 @@ public:
     engine::Ref<InfoBox> infoBox;
     engine::Ref<TutorialPointer> tutorialPointer;
     engine::Ref<MissionInfoBox> missionBox;
+    /// The developer's panel, hidden until the development start-up path shows it.
+    engine::Ref<engine::Object> debugControlsUI;
 
 protected:
     void Assemble(const engine::Value& source) override;

@@ -5,6 +5,7 @@
 #include "core/flow/Game.h"
 #include "core/flow/Main.h"
 #include "engine/scene/Clock.h"
+#include "tools/debug/Development.h"
 
 namespace support {
 
@@ -27,6 +28,15 @@ void StartGame(const Stepper& step) {
     const auto isReady = [] { return Game::Instance()->characterLoaded; };
     RunUntil("the hub and the robot", isReady, step);
     step();
+}
+
+void StartDevelopmentGame(const std::string& sceneName, const Stepper& step) {
+    The<Scenes>().LoadNow(Main::mainId);
+    if (!StartDevelopment(sceneName)) throw std::runtime_error(fmt::format("the story has no scene '{}'", sceneName));
+    RunUntil(
+        "the hub and the robot", [] { return Game::Instance()->characterLoaded; }, step);
+    step();
+    AwaitUncovered(step);
 }
 
 void GoToScene(const std::string& sceneName, const Stepper& step) {

@@ -4,7 +4,7 @@
 #include "support/LogCapture.h"
 #include "tools/autoplay/AutoplayLog.h"
 
-namespace tools {
+namespace orvex {
 namespace {
 
 using testing::ElementsAre;
@@ -54,4 +54,4 @@ TEST_F(AutoplayLogTest, AFailedWriteKeepsTheLinesForTheNextAndLosesNothingWritte
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace orvex

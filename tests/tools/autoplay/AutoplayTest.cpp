@@ -3,7 +3,7 @@
 #include "support/WorldTest.h"
 #include "tools/autoplay/Autoplay.h"
 
-namespace tools {
+namespace orvex {
 namespace {
 
 using testing::HasSubstr;
@@ -42,4 +42,4 @@ TEST_F(AutoplayTest, WithNoLevelItFindsNothingToDoAtOnce) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace orvex

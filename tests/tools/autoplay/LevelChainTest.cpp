@@ -4,7 +4,7 @@
 
 #include "tools/autoplay/LevelChain.h"
 
-namespace tools {
+namespace orvex {
 namespace {
 
 TEST(LevelChainTest, GoesOnInTheStorysOrderAcrossChapters) {
@@ -44,4 +44,4 @@ TEST(LevelChainTest, PlaysEachOfTheSixtyLevelsOnceFromTheFirst) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace orvex
