@@ -48,12 +48,26 @@ void AddMechanismHints(std::vector<Hint>& hints, const Level& level, Ref<View> v
     }
 }
 
+// In its own view, a mechanism that names a piece points there: a code lock at its first wrong symbol.
+void AddMechanismPieceHints(std::vector<Hint>& hints, Ref<View> view) {
+    for (const Ref<LogicObject>& mechanism : view->logicObjects) {
+        const auto* hintable = dynamic_cast<const IHintable*>(mechanism.Get());
+        if (!hintable || !hintable->HintEnabled()) continue;
+        const Ref<BaseComponent> piece = hintable->HintPiece();
+        if (!piece || !piece->GetObject().IsShown()) continue;
+        hints.push_back({HintType::Touch, view, piece, nullptr, piece->GetObject().name});
+    }
+}
+
 std::vector<Hint> GetViewHints(const Level& level, Ref<View> view) {
     std::vector<Hint> hints;
     if (const Ref<ComponentController> controller = view->Controller()) {
         for (const Ref<BaseComponent>& piece : controller->components) AddPieceHints(hints, level, view, piece);
     }
-    if (view != level.currentView) AddMechanismHints(hints, level, view);
+    if (view != level.currentView)
+        AddMechanismHints(hints, level, view);
+    else
+        AddMechanismPieceHints(hints, view);
     return hints;
 }
 

@@ -226,6 +226,13 @@ bool CombinationLock::HintEnabled() const {
     return hintSeen && !unlocked && std::ranges::all_of(components, isEnabled);
 }
 
+Ref<BaseComponent> CombinationLock::HintPiece() const {
+    for (int i = 0; i < std::ssize(symbols); ++i) {
+        if (symbols[i] && symbols[i]->Symbol() != combination[i]) return components[i];
+    }
+    return {};
+}
+
 void CombinationLock::Unlock(bool flag) {
     if (std::exchange(unlocked, flag) == flag) return;
     if (flag && disableOnComplete) {

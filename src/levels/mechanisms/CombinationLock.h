@@ -131,6 +131,8 @@ public:
     void HintSeen() { hintSeen = true; }
     void Skip() override;
     bool HintEnabled() const override;
+    /// The first piece that shows the wrong symbol.
+    engine::Ref<BaseComponent> HintPiece() const override;
 
     bool unlocked = false;
 

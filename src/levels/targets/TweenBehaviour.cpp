@@ -30,7 +30,10 @@ void TweenBehaviour::Rotate(Vector3Argument angle, FloatArgument time, Easing ea
 
 void TweenBehaviour::RotateAround(Vector3Argument axis, FloatArgument angle, FloatArgument time, Easing easing,
                                   BoolArgument isWorld) {
-    Track(isWorld ? Begin().Turn(axis.value, angle, time) : Begin().LocalTurn(axis.value, angle, time), easing);
+    // A turn that is cut short would leave the next one crooked: a tile flipped twice in a hurry must end upright.
+    lastTurn.Cancel(engine::Ending::Complete);
+    lastTurn = isWorld ? Begin().Turn(axis.value, angle, time) : Begin().LocalTurn(axis.value, angle, time);
+    Track(lastTurn, easing);
 }
 
 void TweenBehaviour::PunchBounce(Vector3Argument axisScale, Easing easing, FloatArgument time) {

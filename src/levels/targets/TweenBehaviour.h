@@ -16,7 +16,7 @@ public:
     void Move(Vector3Argument position, FloatArgument time, Easing easing, BoolArgument isWorld);
     /// To those angles.
     void Rotate(Vector3Argument angle, FloatArgument time, Easing easing, BoolArgument isWorld);
-    /// By that angle.
+    /// By that angle, from where the last such turn ends: quick repeats add up.
     void RotateAround(Vector3Argument axis, FloatArgument angle, FloatArgument time, Easing easing,
                       BoolArgument isWorld);
     /// Grows by that much in `time`, and shrinks back in as long again.
@@ -35,6 +35,7 @@ private:
 
     int startedIndex = 0;
     int finishedIndex = 0;
+    engine::Tween lastTurn;
 };
 
 }  // namespace orvex

@@ -54,14 +54,18 @@ std::string Dials(std::string_view combination = "[2, 0, 1]") {
 TEST_F(Panels, ALockOfDialsAndWheelsOpensOnItsCodeOnceAndLocksItsPieces) {
     LoadBoard(Dials());
     auto& lock = Get<CombinationLock>("Board");
+    const auto hinted = [&] { return lock.HintPiece() ? lock.HintPiece()->GetObject().name : "none"; };
     EXPECT_EQ(Get<Snap>("B").snapPosition, 1);
     EXPECT_NEAR(Get<Rotator>("B").currentAngle, 90, 0.01f) << "it starts on its symbol";
     EXPECT_EQ(lock.components[1]->GetObject().Get<CombinationSymbolBase>()->Symbol(), 3);
     EXPECT_TRUE(lock.HintEnabled());
     EXPECT_FALSE(Get<Rotator>("A").HintEnabled()) << "the lock offers the hint";
+    EXPECT_EQ(hinted(), "A") << "in its view, a hint points at the first piece that is wrong";
 
     Turn("A", 2);
+    EXPECT_EQ(hinted(), "B");
     Turn("B", 2);
+    EXPECT_EQ(hinted(), "C");
     EXPECT_EQ(Reports(), 0);
     // The lock moves a wheel on when it is told that it has changed.
     lock.SymbolChanged(2);
@@ -69,6 +73,7 @@ TEST_F(Panels, ALockOfDialsAndWheelsOpensOnItsCodeOnceAndLocksItsPieces) {
     EXPECT_EQ(Get<Text>("Label").text, "B");
     EXPECT_FALSE(Get<Rotator>("A").isEnabled);
     EXPECT_FALSE(lock.HintEnabled());
+    EXPECT_EQ(hinted(), "none");
     lock.Skip();
     EXPECT_EQ(Reports(), 0);
 }

@@ -61,6 +61,20 @@ TEST_F(Targets, TweensAreNumberedAsTheyStartAndAsTheyFinish) {
     EXPECT_EQ(Find("Lid").LocalScale(), Vec3(2, 1.5f, 8));
 }
 
+TEST_F(Targets, ATurnStartedDuringAnotherStartsWhereThatOneEnds) {
+    LoadPieces("Tile: {TweenBehaviour: {}}");
+    TweenBehaviour& tile = Get<TweenBehaviour>("Tile");
+    for (int tap = 0; tap < 3; ++tap) {
+        tile.RotateAround(Vec3(1, 0, 0), 360, 0.3f, easeOutCubic, false);
+        Wait(0.1f);
+    }
+    tile.RotateAround(Vec3(0, 1, 0), 90, 0.3f, linear, false);
+    Wait(0.5f);
+    EXPECT_NEAR(Find("Tile").Forward().x, 1, 1e-4f) << "the flips each ended upright before the quarter turn";
+    EXPECT_NEAR(Find("Tile").Up().y, 1, 1e-4f);
+    EXPECT_THAT(Actions(), Contains("Tile.FinishTween 3"));
+}
+
 TEST_F(Targets, UnboundTweensOutlastCancellingButNotTheirTargets) {
     LoadPieces(R"(Tray:
     Slider: {travel: [1, 0, 0], doUpdate: false}
