@@ -28,6 +28,11 @@ constexpr float passWait = 2;
 /// A hint pass is drawn when a number from 0 to this is at most the ratio.
 constexpr int hintDraws = 10;
 
+/// Seven figures, so that a steady 60 reads as 60 and not as the digits of the float nearest to it.
+std::string Figures(float value) {
+    return fmt::format("{:.7g}", value);
+}
+
 std::string NoNextLevel(int completedId) {
     return fmt::format("No next level after {}.", completedId);
 }
@@ -135,11 +140,10 @@ void Autoplay::LevelLoaded(Ref<Level> level) {
 
 void Autoplay::LevelCompleted(Level& level) {
     log.Add(fmt::format(" ----- Completed: {} ----- ", level.GetObject().name));
-    // Seven figures, so that a steady 60 reads as 60 and not as the digits of the float nearest to it.
-    log.Add(fmt::format(" Average FPS: {:.7g} at time scale {:.7g}", averageFPS, timeScale));
+    log.Add(fmt::format(" Average FPS: {0} at time scale {1}", Figures(averageFPS), Figures(timeScale)));
     wasEnabledPreviousLevel = isEnabled;
     Disable();
-    log.Write();
+    WriteLog();
     const int completedId = Game::Instance()->levelId;
     if (loopLevel && currentLoopCount < loopLevelCount) {
         ++currentLoopCount;
@@ -157,7 +161,7 @@ Coroutine Autoplay::LoadNextLevel(int completedId) {
         // The chain has come to its end; the driver is off by now, and says why.
         Disable(NoNextLevel(completedId));
         log.Add(disabledReason);
-        log.Write();
+        WriteLog();
         co_return;
     }
     Game::Instance()->LoadLevel(*next);
@@ -173,7 +177,11 @@ bool Autoplay::HasLevel() const {
 }
 
 void Autoplay::Note(const std::string& line) const {
-    if (logToConsole) log::Info("[AUTOPLAY]{}", line);
+    if (logToConsole) log::Info("{}", line);
+}
+
+void Autoplay::WriteLog() {
+    if (log.Write()) Note("[AUTOPLAY]: Log file saved.");
 }
 
 Coroutine Autoplay::Run() {
@@ -202,7 +210,7 @@ Coroutine Autoplay::Run() {
         const auto [view, piece] = *current;
         if (view && piece && !ShouldSkipComponent(*piece)) {
             if (previousView != view) levelCurrent->GoBack();
-            Note(fmt::format(" Action: [{}][{}] {} - {}", totalStepsCount, GetComponentUsageCount(*piece),
+            Note(fmt::format("[AUTOPLAY] Action: [{0}][{1}] {2} - {3}", totalStepsCount, GetComponentUsageCount(*piece),
                              piece->GetObject().name, piece->ClassName()));
             if (hintWasUsed && currentHint) Hints::ShowHint(*currentHint);
             co_await Seconds(stepWait);
@@ -233,7 +241,7 @@ Coroutine Autoplay::Run() {
         for (current = advance(); !current; current = advance()) {
             candidates = LevelComponents();
             if (++loopedThroughComponentsCount >= loopedThroughComponentsThreshold) {
-                Note(fmt::format(": Looped through all components {} times.", loopedThroughComponentsCount));
+                Note(fmt::format("[AUTOPLAY]: Looped through all components {0} times.", loopedThroughComponentsCount));
                 Disable(hintWasUsed ? noHints : nothingToDo);
                 co_return;
             }
@@ -262,7 +270,7 @@ Autoplay::Candidates Autoplay::LevelComponents() {
         if (!Hints::HasHints()) return {};
         const std::vector<Hint>& hints = Hints::availableHints;
         const int index = randomHints ? The<Random>().Range(0, static_cast<int>(hints.size())) : 0;
-        Note(fmt::format(": Hint index {} out of {}", index, hints.size()));
+        Note(fmt::format("[AUTOPLAY]: Hint index {0} out of {1}", index, hints.size()));
         currentHint = hints[index];
         return Candidates(Candidate{currentHint->view, currentHint->component});
     }

@@ -77,6 +77,8 @@ public:
     bool IsRunning() const { return runningSequence.IsRunning(); }
     /// Runs one action on the game, and turns a failure into a stop that the log records. False then.
     bool TryRunAndLog(const std::function<void()>& action);
+    /// Appends the level's pending lines to the run's log file.
+    void WriteLog();
 
     const AutoplayLog& Log() const { return log; }
     const LevelChain& Chain() const { return chain; }

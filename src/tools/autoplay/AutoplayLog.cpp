@@ -12,7 +12,7 @@ AutoplayLog::AutoplayLog(engine::DateTime start) {
     std::string stamp = start.Text();
     std::ranges::replace(stamp, ' ', '_');
     std::ranges::replace(stamp, ':', '-');
-    fileName = fmt::format("{}/pebblewickAutoplayLog_{}.txt", folder, stamp);
+    logFileName = fmt::format("{}/pebblewickAutoplayLog_{}.txt", folder, stamp);
 }
 
 void AutoplayLog::BeginLevel(const std::string& levelName) {
@@ -25,10 +25,10 @@ void AutoplayLog::BeginLevel(const std::string& levelName) {
 bool AutoplayLog::Write() {
     try {
         platform::DataFolder& files = *platform::Current().files;
-        std::string text = files.Exists(fileName) ? files.Read(fileName) : std::string();
+        std::string text = files.Exists(logFileName) ? files.Read(logFileName) : std::string();
         for (const std::string& line : pending) text += line + '\n';
         // By way of a copy, so that a failed write leaves what was written before.
-        files.Replace(fileName, text);
+        files.Replace(logFileName, text);
         pending.clear();
         return true;
     } catch (const std::exception& failure) {

@@ -17,7 +17,7 @@ public:
     explicit AutoplayLog(engine::DateTime start);
 
     /// Within the data folder.
-    const std::string& FileName() const { return fileName; }
+    const std::string& FileName() const { return logFileName; }
     /// Not yet written.
     const std::vector<std::string>& Pending() const { return pending; }
 
@@ -29,7 +29,7 @@ public:
     bool Write();
 
 private:
-    std::string fileName;
+    std::string logFileName;
     std::vector<std::string> pending;
 };
 

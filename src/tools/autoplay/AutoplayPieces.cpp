@@ -190,7 +190,7 @@ bool Autoplay::TryRunAndLog(const std::function<void()>& action) {
         log.Add(fmt::format("Error: {}", failure.what()));
         const std::string levelName = levelCurrent ? levelCurrent->GetObject().name : "";
         log.Add(fmt::format(" ----- Failed: {} ----- ", levelName));
-        log.Write();
+        WriteLog();
         return false;
     }
 }

@@ -97,7 +97,7 @@ void Autoplay::DrawWindow() {
             Toggle(" By chapter", incrementLevelsByChapter, x + 120, 32);
             ImGui::EndDisabled();
 
-            const std::string loopLabel = fmt::format(" Loop level ({})###loop", loopLevelCount);
+            const std::string loopLabel = fmt::format(" Loop level ({0})", loopLevelCount) + "###loop";
             Toggle(loopLabel.c_str(), loopLevel, x + 8, 56);
             ImGui::BeginDisabled(!loopLevel);
             WholeSlider("##loops", loopLevelCount, 1, mostLoops, x + 120, 61, 88);
@@ -113,7 +113,7 @@ void Autoplay::DrawWindow() {
 
             Toggle(" Log to console", logToConsole, x + 8, 128);
             Box::At(x + 8, 152);
-            ImGui::TextUnformatted(fmt::format("Time scale: {}", timeScale).c_str());
+            ImGui::TextUnformatted(fmt::format("Time scale: {0}", timeScale).c_str());
             // Within the box, which ends where this row would.
             Box::At(x + 8, 174);
             ImGui::SetNextItemWidth(164);

@@ -13,30 +13,30 @@ constexpr std::array<int, 9> wild{25, 36, 20, 32, 47, 39, 26, 34, 1};
 constexpr std::array<int, 9> storm{17, 7, 48, 5, 44, 29, 40, 16, 46};
 constexpr std::array<int, 9> heart{3, 4, 37, 57, 13, 31, 12, 58, 59};
 
-constexpr std::array<std::span<const int>, LevelChain::chapterCount> chapters{ember, signal, frost, carnival,
-                                                                              wild,  storm,  heart};
+constexpr std::array<std::span<const int>, LevelChain::chapterCount> levelsByChapters{ember, signal, frost, carnival,
+                                                                                      wild,  storm,  heart};
 
 }  // namespace
 
 std::span<const int> LevelChain::Chapter(int index) {
-    return chapters.at(index);
+    return levelsByChapters.at(index);
 }
 
 std::optional<int> LevelChain::NextAfter(int completedId) {
     if (completedId != CurrentId()) {
         for (int chapter = 0; chapter < chapterCount; ++chapter) {
-            const auto found = std::ranges::find(chapters[chapter], completedId);
-            if (found == chapters[chapter].end()) continue;
-            chapterIndex = chapter;
-            levelInChapterIndex = static_cast<int>(found - chapters[chapter].begin());
+            const auto found = std::ranges::find(levelsByChapters[chapter], completedId);
+            if (found == levelsByChapters[chapter].end()) continue;
+            currentChapterIndex = chapter;
+            currentLevelInChapterIndex = static_cast<int>(found - levelsByChapters[chapter].begin());
             break;
         }
     }
-    if (levelInChapterIndex + 1 < std::ssize(chapters[chapterIndex])) {
-        ++levelInChapterIndex;
-    } else if (chapterIndex + 1 < chapterCount) {
-        ++chapterIndex;
-        levelInChapterIndex = 0;
+    if (currentLevelInChapterIndex + 1 < std::ssize(levelsByChapters[currentChapterIndex])) {
+        ++currentLevelInChapterIndex;
+    } else if (currentChapterIndex + 1 < chapterCount) {
+        ++currentChapterIndex;
+        currentLevelInChapterIndex = 0;
     } else {
         return std::nullopt;
     }

@@ -18,11 +18,12 @@ public:
     /// alternative level's, goes on from the last place in the table.
     std::optional<int> NextAfter(int completedId);
 
-    int chapterIndex = 0;
-    int levelInChapterIndex = 0;
+    /// The place in `levelsByChapters` of the level last gone on from.
+    int currentChapterIndex = 0;
+    int currentLevelInChapterIndex = 0;
 
 private:
-    int CurrentId() const { return Chapter(chapterIndex)[levelInChapterIndex]; }
+    int CurrentId() const { return Chapter(currentChapterIndex)[currentLevelInChapterIndex]; }
 };
 
 }  // namespace orvex

@@ -38,7 +38,8 @@ void UnlockStory(const Game& game) {
     if (last < 0) return;
     Model::SetData(Model::LAST_LEVEL_ORDER_COMPLETE, game.GetRegularLevelOrder(last), false);
     Model::SetData(Model::LAST_LEVEL_ID_COMPLETE, last, false);
-    Model::SetData(Model::UNLOCKED_LEVELS, StoryLevelsThrough(story, last), true);
+    // Without its closing level the whole story is open, down to an alternative that follows the last level.
+    Model::SetData(Model::UNLOCKED_LEVELS, StoryLevelsThrough(story, Game::storyCompleteLevelId), true);
 }
 
 }  // namespace orvex

@@ -16,7 +16,7 @@ int StoryEndLevelId(const SceneSettings& story);
 std::vector<int> StoryLevelsThrough(const SceneSettings& story, int lastId);
 
 /// Leaves the save as the end of the story would: its closing level the furthest completed, and every story level up
-/// to it on the map. Writes the file.
+/// to level 59 on the map, or all of them without it. Writes the file.
 void UnlockStory(const Game& game);
 
 }  // namespace orvex

@@ -4,13 +4,16 @@
 #include "core/level/Level.h"
 #include "core/level/View.h"
 #include "core/rules/Reactor.h"
+#include "core/settings/SceneSettings.h"
 #include "core/settings/ThemeSettings.h"
+#include "engine/canvas/Rectangle.h"
 #include "levels/props/SceneUtilities.h"
 #include "puzzles/framework/PuzzleManager.h"
 #include "tools/authoring/AuthoringLog.h"
 #include "tools/authoring/AuthoringTest.h"
 #include "tools/authoring/EnvironmentTools.h"
 #include "tools/authoring/LevelTools.h"
+#include "tools/authoring/SceneOrder.h"
 #include "tools/authoring/ViewTools.h"
 
 namespace orvex {
@@ -81,6 +84,32 @@ TEST_F(LevelToolsTest, ACutsceneIsRegisteredWithARuleThatWaitsForWhatStartsIt) {
     ASSERT_THAT(rules[0]->actionEvent.arguments, SizeIs(2));
     EXPECT_EQ(rules[0]->actionEvent.arguments[0].objectArgument, &cutscene);
     EXPECT_FLOAT_EQ(rules[0]->actionEvent.arguments[1].floatArgument, 1);
+}
+
+TEST_F(LevelToolsTest, TheSceneOrderBoardIsContentThatDoesNothingInTheGame) {
+    const Object& board = Load(R"(
+objects:
+  Board:
+    rect: {}
+    SceneOrder:
+      levelThumbnails: LevelThumbnails
+      contentContainer: Board/Content
+      settingsAsset: Settings/Story
+      spacing: 12
+  Content: {under: Board, rect: {}, SceneOrderSlot: {}}
+  Card: {under: Content, SceneOrderCard: {}}
+)");
+    Wait(0.5f);
+    const Ref<SceneOrder> order = SceneOrder::Instance();
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->levelThumbnails, "LevelThumbnails");
+    EXPECT_EQ(order->contentContainer->GetObject().name, "Content");
+    EXPECT_FALSE(order->settingsAsset->storyLevels.empty());
+    EXPECT_EQ(order->spacing, 12);
+    // It lays nothing out by itself.
+    EXPECT_THAT(board.FindChild("Board")->Children(), SizeIs(1));
+    EXPECT_TRUE(order->cards.empty());
+    EXPECT_TRUE(order->slots.empty());
 }
 
 TEST_F(LevelToolsTest, ATemplateThatCannotBeBuiltIsReported) {

@@ -1,12 +1,15 @@
 #include "engine/scene/Clock.h"
 #include "support/FakeServices.h"
+#include "support/LogCapture.h"
 #include "support/WorldTest.h"
 #include "tools/autoplay/Autoplay.h"
 
 namespace orvex {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class AutoplayTest : public support::WorldTest {
 protected:
@@ -30,6 +33,29 @@ TEST_F(AutoplayTest, AFailingActionStopsItSaysWhyAndIsLoggedOnce) {
     EXPECT_TRUE(autoplay.TryRunAndLog([] {}));
     autoplay.Disable();
     EXPECT_EQ(autoplay.disabledReason, "");
+}
+
+TEST_F(AutoplayTest, SaysOnTheConsoleOnlyWhenAskedThatTheLogWasSaved) {
+    const auto failOnce = [&] { autoplay.TryRunAndLog([] { throw std::runtime_error("The bolt is stuck"); }); };
+    {
+        const support::LogCapture quiet;
+        failOnce();
+        EXPECT_THAT(quiet.infos, IsEmpty());
+    }
+    autoplay.logToConsole = true;
+    {
+        const support::LogCapture console;
+        failOnce();
+        EXPECT_THAT(console.infos, ElementsAre("[AUTOPLAY]: Log file saved."));
+    }
+    {
+        // A write that fails saved nothing, and says so instead.
+        const support::LogCapture console;
+        services.folder.failAfter = 0;
+        failOnce();
+        EXPECT_THAT(console.infos, IsEmpty());
+        EXPECT_THAT(console.errors, ElementsAre(HasSubstr("Error writing autoplay log")));
+    }
 }
 
 TEST_F(AutoplayTest, WithNoLevelItFindsNothingToDoAtOnce) {

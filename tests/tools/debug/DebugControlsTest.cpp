@@ -206,6 +206,21 @@ INSTANTIATE_TEST_SUITE_P(Story, UnlockLevelsTest,
                                          Unlock{"WithoutItsClosingLevel", false, 58, 58, 71}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(DebugControlsTest, WithoutTheClosingLevelEveryStoryLevelIsUnlockedEvenAnAlternativeAfterTheLast) {
+    UseChapterMap(false);
+    Write("Settings/Levels/Level58.yaml",
+          "{class: LevelSceneSetting, id: 58, levelType: Boss, alternativeLevel: Settings/Levels/Level114}");
+    Write("Settings/Levels/Level114.yaml", "{class: LevelSceneSetting, id: 114, levelType: Alternative}");
+    Given(Model::GAME_TUTORIAL_STEP, Game::stepDone);
+    StartDeveloping();
+    Panel().UnlockLevels();
+
+    const std::vector<int> unlocked = Saved(Model::UNLOCKED_LEVELS);
+    ASSERT_THAT(unlocked, SizeIs(72));
+    EXPECT_EQ(unlocked.back(), 114);
+    EXPECT_EQ(Saved(Model::LAST_LEVEL_ID_COMPLETE), 58);
+}
+
 TEST(StoryUnlockTest, StopsAtTheClosingLevelAndTakesAllWithoutIt) {
     SceneSettings story;
     for (const int id : {60, 5, 59, 7}) {
