@@ -72,7 +72,9 @@ void Pipes::Init() {
 }
 
 void Pipes::Skip() {
-    if (!std::ranges::all_of(correctPipes, [](const Ref<Pipe>& pipe) { return pipe->isEnabled; })) return;
+    const auto isLive = [](const Ref<Pipe>& pipe) { return pipe->isEnabled; };
+    const auto isHome = [](const Ref<Pipe>& pipe) { return pipe->rotation == 0; };
+    if (!std::ranges::all_of(correctPipes, isLive) || std::ranges::all_of(correctPipes, isHome)) return;
     for (const Ref<Pipe>& pipe : correctPipes) pipe->TurnHome();
     PipeRotated();
 }

@@ -50,7 +50,7 @@ public:
     void Init() override;
     void PipeRotated();
     bool HintEnabled() const override { return true; }
-    /// Turns each pipe of the route home, unless the board is dead.
+    /// Turns each pipe of the route home, unless the board is dead or they are all home already.
     void Skip() override;
 
 private:
