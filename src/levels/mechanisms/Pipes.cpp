@@ -71,10 +71,13 @@ void Pipes::Init() {
     for (const Ref<Pipe>& pipe : correctPipes) Wire(*pipe, ActionEventType::PointerUp, "PipeRotated");
 }
 
+bool Pipes::HintEnabled() const {
+    return !std::ranges::all_of(correctPipes, [](const Ref<Pipe>& pipe) { return pipe->rotation == 0; });
+}
+
 void Pipes::Skip() {
     const auto isLive = [](const Ref<Pipe>& pipe) { return pipe->isEnabled; };
-    const auto isHome = [](const Ref<Pipe>& pipe) { return pipe->rotation == 0; };
-    if (!std::ranges::all_of(correctPipes, isLive) || std::ranges::all_of(correctPipes, isHome)) return;
+    if (!std::ranges::all_of(correctPipes, isLive) || !HintEnabled()) return;
     for (const Ref<Pipe>& pipe : correctPipes) pipe->TurnHome();
     PipeRotated();
 }

@@ -49,7 +49,8 @@ public:
 
     void Init() override;
     void PipeRotated();
-    bool HintEnabled() const override { return true; }
+    /// Until every pipe is home.
+    bool HintEnabled() const override;
     /// Turns each pipe of the route home, unless the board is dead or they are all home already.
     void Skip() override;
 
