@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/level/LogicObject.h"
+#include "core/pieces/IHintable.h"
 #include "support/game/PieceTest.h"
 
 namespace orvex {
@@ -59,6 +60,12 @@ TEST_F(Kit, ASkippedTemplateLightsItsBeaconAsPlayDoes) {
             EXPECT_TRUE(Find(fmt::format("{}/Beacon/Glow", name)).IsActive()) << kit;
         }
         EXPECT_EQ(Reports(Actions(), name), 1) << kit;
+        // Or the hints would lead back to it for ever.
+        for (const IHintable* mechanism : board.GetAllInTree<IHintable>(Hidden::Include)) {
+            if (dynamic_cast<const LogicObject*>(mechanism)) {
+                EXPECT_FALSE(mechanism->HintEnabled()) << kit;
+            }
+        }
     }
 }
 
