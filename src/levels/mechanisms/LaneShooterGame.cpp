@@ -1,7 +1,9 @@
 #include "levels/mechanisms/LaneShooterGame.h"
 
+#include <algorithm>
 #include <array>
 
+#include "core/pieces/BaseComponent.h"
 #include "engine/scene/Class.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
@@ -53,7 +55,9 @@ bool LaneShooterGame::IsBossBeaten() const {
 
 void LaneShooterGame::Skip() {
     BulletWall* wall = boss ? boss->Get<BulletWall>() : nullptr;
-    if (!wall) return;
+    // With all its buttons dead, it can't be played, so it can't be won either.
+    const std::vector<BaseComponent*> buttons = GetObject().GetAllInTree<BaseComponent>(Hidden::Include);
+    if (!wall || std::ranges::none_of(buttons, [](const BaseComponent* button) { return button->isEnabled; })) return;
     StartGame();
     // The wall counts every hit at once; the game hears of them through the rules.
     for (int hit = wall->hitsTaken; hit < std::ssize(delayDifficulties); ++hit) wall->TakeHit();

@@ -32,6 +32,7 @@ public:
     /// Once it is won, nothing is left to show.
     bool HintEnabled() const override { return gameStarted && !IsBossBeaten(); }
     /// The hits that are left land on the boss's `BulletWall` one after another, each heard as a spark's would be.
+    /// Nothing while every piece below it is dead.
     void Skip() override;
 
 private:

@@ -70,7 +70,7 @@ TEST_F(Kit, ASkippedTemplateLightsItsBeaconAsPlayDoes) {
 }
 
 TEST_F(Kit, ADeadTemplateDoesNotSolveItself) {
-    for (const char* kit : {"PipeBoard", "Totem", "SquaresDisplay", "Lockpick", "Mixer"}) {
+    for (const char* kit : {"PipeBoard", "Totem", "SquaresDisplay", "LaneShooter", "Lockpick", "Mixer"}) {
         LoadPieces(fmt::format(
             "{{{0}: {{use: Mechanisms/{0}, with: {{start: Power.Action}}}}, Power: {{GameObjectBehaviour: {{}}}}}}",
             kit));
