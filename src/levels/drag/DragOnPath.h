@@ -36,6 +36,8 @@ public:
 
     /// Disabling it ends a drag, without a `PointerUp`.
     void Enable(BoolArgument flag) override;
+    /// In the world. It walks straight there, on the tracks or off them, until a finger takes it.
+    void SetTargetPosition(engine::Vec3 point) { targetPosition = point; }
 
 protected:
     void Assemble(const engine::Value& source) override;

@@ -52,7 +52,8 @@ void DotConnect::Describe(Class<DotConnect>& c) {
         .Field("soundOnClick", &DotConnect::soundOnClick)
         .Field("soundOnConnect", &DotConnect::soundOnConnect)
         .Callable("DotClicked", &DotConnect::DotClicked)
-        .Callable("HintSeen", &DotConnect::HintSeen);
+        .Callable("HintSeen", &DotConnect::HintSeen)
+        .Callable("Skip", &DotConnect::Skip);
 }
 
 void DotConnect::Assemble(const Value& source) {
@@ -93,11 +94,27 @@ void DotConnect::DotClicked(Ref<Dot> dot) {
         clickedDotsOrder.erase(found, clickedDotsOrder.end());
     }
     DrawLines();
-    if (IsSolved()) {
-        for (const Ref<Touchable>& touchable : dotTouchables) touchable->Enable(false);
-        DispatchAction(ActionEventType::Action);
-    }
+    if (IsSolved()) Finish();
     Sounds::Instance()->PlaySound(soundOnClick);
+}
+
+void DotConnect::Skip() {
+    const auto isLive = [](const Ref<Touchable>& touchable) { return touchable->isEnabled; };
+    if (IsSolved() || !std::ranges::all_of(dotTouchables, isLive)) return;
+    for (const Ref<Dot>& dot : clickedDotsOrder) Light(*dot, false);
+    clickedDotsOrder.clear();
+    for (const int id : correctOrder) {
+        clickedDotsOrder.push_back(dots[id]);
+        Light(*dots[id], true);
+    }
+    DrawLines();
+    Finish();
+    Sounds::Instance()->PlaySound(soundOnClick);
+}
+
+void DotConnect::Finish() {
+    for (const Ref<Touchable>& touchable : dotTouchables) touchable->Enable(false);
+    DispatchAction(ActionEventType::Action);
 }
 
 void DotConnect::Light(const Dot& dot, bool on) const {

@@ -29,7 +29,7 @@ public:
 
 /// Connect the dots: each tap adds a neighbour of the last dot to the chain, and a tap on a dot of the chain cuts it
 /// back to before that dot. It raises `Action` once the chain follows `correctOrder`, either way round.
-class DotConnect : public Mechanism, public IHintable {
+class DotConnect : public Mechanism, public IHintable, public ISkippable {
 public:
     static void Describe(engine::Class<DotConnect>& c);
 
@@ -48,7 +48,10 @@ public:
     void Init() override;
     void DotClicked(engine::Ref<Dot> dot);
     void HintSeen() { hintSeen = true; }
-    bool HintEnabled() const override { return hintSeen; }
+    /// Once solved, nothing is left to show.
+    bool HintEnabled() const override { return hintSeen && !IsSolved(); }
+    /// Lays the chain in the right order, unless the board is dead or solved.
+    void Skip() override;
 
     /// The chain, first dot first.
     std::vector<engine::Ref<Dot>> clickedDotsOrder;
@@ -58,6 +61,7 @@ private:
     void Light(const Dot& dot, bool on) const;
     void DrawLines();
     bool IsSolved() const;
+    void Finish();
 
     std::vector<engine::Ref<StyleBehaviour>> dotStyles;
     std::vector<engine::Ref<Touchable>> dotTouchables;

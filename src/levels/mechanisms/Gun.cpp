@@ -81,6 +81,17 @@ void BulletWall::Meet(const Collider& other) {
         bullet.Destroy();
     }
     if (impactParticle) ShowImpact(bullet.Position());
+    Count();
+}
+
+bool BulletWall::TakeHit() {
+    if (IsSpent()) return false;
+    DispatchAction(ActionEventType::Action, hitsTaken);
+    Count();
+    return true;
+}
+
+void BulletWall::Count() {
     ++hitsTaken;
     if (IsSpent()) GetObject().Destroy();
 }

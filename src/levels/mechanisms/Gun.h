@@ -45,12 +45,16 @@ public:
 
     int hitsTaken = 0;
 
+    /// A hit as a bullet's would be, with no bullet and no impact. False once it has taken all that it can.
+    bool TakeHit();
+    bool IsSpent() const { return maxHits > 0 && hitsTaken >= maxHits; }
+
 private:
     void TriggerEntered(engine::Collider& other) override { Meet(other); }
     void Collided(engine::Collider& other) override { Meet(other); }
     void Meet(const engine::Collider& other);
     void ShowImpact(engine::Vec3 point);
-    bool IsSpent() const { return maxHits > 0 && hitsTaken >= maxHits; }
+    void Count();
 
     bool destroyBulletOnEnter = true;
     /// The hit that destroys its object; 0 for none.

@@ -1,9 +1,13 @@
 #include "levels/mechanisms/LaneShooterGame.h"
 
+#include <algorithm>
 #include <array>
 
+#include "core/pieces/BaseComponent.h"
 #include "engine/scene/Class.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
+#include "levels/mechanisms/Gun.h"
 
 namespace orvex {
 
@@ -29,7 +33,8 @@ void LaneShooterGame::Describe(Class<LaneShooterGame>& c) {
         .Callable("StartGame", &LaneShooterGame::StartGame)
         .Callable("GoLeft", &LaneShooterGame::GoLeft)
         .Callable("GoRight", &LaneShooterGame::GoRight)
-        .Callable("BossHit", &LaneShooterGame::BossHit);
+        .Callable("BossHit", &LaneShooterGame::BossHit)
+        .Callable("Skip", &LaneShooterGame::Skip);
 }
 
 void LaneShooterGame::Assemble(const Value& source) {
@@ -46,6 +51,16 @@ void LaneShooterGame::Created() {
 
 bool LaneShooterGame::IsBossBeaten() const {
     return difficulty >= std::ssize(delayDifficulties);
+}
+
+void LaneShooterGame::Skip() {
+    BulletWall* wall = boss ? boss->Get<BulletWall>() : nullptr;
+    // With all its buttons dead, it can't be played, so it can't be won either.
+    const std::vector<BaseComponent*> buttons = GetObject().GetAllInTree<BaseComponent>(Hidden::Include);
+    if (!wall || std::ranges::none_of(buttons, [](const BaseComponent* button) { return button->isEnabled; })) return;
+    StartGame();
+    // The wall counts every hit at once; the game hears of them through the rules.
+    for (int hit = wall->hitsTaken; hit < std::ssize(delayDifficulties); ++hit) wall->TakeHit();
 }
 
 float LaneShooterGame::LaneX(int lane) const {

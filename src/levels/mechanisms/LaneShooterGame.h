@@ -10,7 +10,7 @@ namespace orvex {
 /// The ships of a little arcade game, which move from lane to lane along their parent's x; lane 0 is furthest along it.
 /// The boss wanders from the first, shuns the player's lane, hurries with each hit and stops after the fifth. Rules do
 /// the shooting, and tell who has won.
-class LaneShooterGame : public LogicObject, public IHintable {
+class LaneShooterGame : public LogicObject, public IHintable, public ISkippable {
 public:
     static void Describe(engine::Class<LaneShooterGame>& c);
 
@@ -29,7 +29,11 @@ public:
     void GoRight() { MovePlayer(playerPosition + 1); }
     void BossHit() { ++difficulty; }
     bool IsBossBeaten() const;
-    bool HintEnabled() const override { return gameStarted; }
+    /// Once it is won, nothing is left to show.
+    bool HintEnabled() const override { return gameStarted && !IsBossBeaten(); }
+    /// The hits that are left land on the boss's `BulletWall` one after another, each heard as a spark's would be.
+    /// Nothing while every piece below it is dead.
+    void Skip() override;
 
 private:
     void Assemble(const engine::Value& source) override;

@@ -36,7 +36,8 @@ void Lockpick::Describe(Class<Lockpick>& c) {
         .Field("soundOnUnlock", &Lockpick::soundOnUnlock)
         .Field("soundOnFail", &Lockpick::soundOnFail)
         .Callable("TogglePick", &Lockpick::TogglePick)
-        .Callable("StartUnlock", &Lockpick::StartUnlock);
+        .Callable("StartUnlock", &Lockpick::StartUnlock)
+        .Callable("Skip", &Lockpick::Skip);
 }
 
 void Lockpick::Assemble(const Value& source) {
@@ -92,6 +93,20 @@ void Lockpick::StartUnlock() {
     Animate(*this, *rotatingLock).LocalRotate(rotationAxis * openDegrees, unlockTime).OnComplete([this] {
         DispatchAction(ActionEventType::Action);
     });
+}
+
+void Lockpick::Skip() {
+    // A swing or a shake under way ends first; either leaves both pieces usable again.
+    Object& pick = pickTouch->GetObject();
+    CancelTweens(pick, Ending::Complete);
+    CancelTweens(*rotatingLock, Ending::Complete);
+    if (!pickTouch->isEnabled) return;
+    pick.SetLocalRotation(pick.LocalRotation() *
+                          AngleAxis(anglePerPosition * (unlockPosition - currentPosition), rotationAxis));
+    currentPosition = unlockPosition;
+    // As the knob does when it is tapped.
+    triggerTouch->Enable(false);
+    StartUnlock();
 }
 
 void Lockpick::EnableBoth() {

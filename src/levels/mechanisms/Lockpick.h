@@ -9,7 +9,7 @@ class Touchable;
 
 /// A pick that each tap swings one step across a half circle, bouncing back at either end, and a trigger that tries
 /// the lock: at `unlockPosition` the lock turns open and it raises `Action`, anywhere else the lock shakes.
-class Lockpick : public Mechanism {
+class Lockpick : public Mechanism, public ISkippable {
 public:
     static void Describe(engine::Class<Lockpick>& c);
 
@@ -31,6 +31,8 @@ public:
     void Init() override;
     void TogglePick();
     void StartUnlock();
+    /// Swings the pick to the stop that opens and tries the lock, unless it is dead or opening.
+    void Skip() override;
 
     int currentPosition = 0;
 

@@ -33,7 +33,8 @@ void MixerMachine::Describe(Class<MixerMachine>& c) {
         .Field("mixerCombination", &MixerMachine::mixerCombination)
         .Callable("UpdateMixerSliders", &MixerMachine::UpdateMixerSliders)
         .Callable("MixLiquid", &MixerMachine::MixLiquid)
-        .Callable("HintSeen", &MixerMachine::HintSeen);
+        .Callable("HintSeen", &MixerMachine::HintSeen)
+        .Callable("Skip", &MixerMachine::Skip);
 }
 
 void MixerMachine::Assemble(const Value& source) {
@@ -92,6 +93,19 @@ void MixerMachine::Update() {
         CancelTweens(mixerBars[i]->GetObject());
         mixerBars[i]->ChangeToColor(std::string(MaterialStyle::colorId), color, mixerColorChangeTime);
     }
+}
+
+void MixerMachine::Skip() {
+    const auto isLive = [](const Ref<Snap>& snap) { return snap->GetDraggable()->isEnabled; };
+    if (isComplete || !std::ranges::all_of(mixerSnaps, isLive)) return;
+    // Free of their neighbours while they move, and kept a bar apart again once they are there.
+    for (const Ref<Snap>& snap : mixerSnaps) {
+        snap->GetDraggable()->minProgress = 0;
+        snap->GetDraggable()->maxProgress = 1;
+    }
+    for (int i = 0; i < std::ssize(mixerSnaps); ++i) mixerSnaps[i]->SetPosition(mixerCombination[i], true);
+    UpdateMixerSliders();
+    MixLiquid();
 }
 
 void MixerMachine::MixLiquid() {

@@ -15,7 +15,7 @@ class StyleBehaviour;
 /// A column of liquid layers: sliders beside the bars mark the borders between them, snap to the bars' edges and keep a
 /// bar apart. Each bar takes the colour of its layer. `MixLiquid` raises `Action` with whether the sliders stand as
 /// `mixerCombination` asks, and locks them when they do.
-class MixerMachine : public Mechanism, public IHintable {
+class MixerMachine : public Mechanism, public IHintable, public ISkippable {
 public:
     static void Describe(engine::Class<MixerMachine>& c);
 
@@ -32,6 +32,8 @@ public:
     void Init() override;
     void UpdateMixerSliders();
     void MixLiquid();
+    /// Slides each to where the combination asks and mixes, unless it is dead or done.
+    void Skip() override;
     void HintSeen() { hintSeen = true; }
     bool HintEnabled() const override { return hintSeen && !isComplete; }
 

@@ -35,17 +35,31 @@ void Pipe::Init() {
 
 void Pipe::OnPointerUp() {
     Touchable::OnPointerUp();
-    rotation = (rotation + 1) % maxRotations;
+    Turn(1);
+}
+
+void Pipe::TurnHome() {
+    // A turn under way ends first, so that the pipe ends square.
+    CancelTweens(GetObject(), Ending::Complete);
+    if (rotation != 0) Turn(maxRotations - rotation);
+}
+
+void Pipe::Turn(int quarters) {
+    rotation = (rotation + quarters) % maxRotations;
     isBusy = true;
-    Animate(*this).LocalTurn(axis::forward, quarterTurn, turnSeconds).Ease(TweenEase::easeOutQuad).OnComplete([this] {
-        isBusy = false;
-    });
+    Animate(*this)
+        .LocalTurn(axis::forward, quarterTurn * quarters, turnSeconds)
+        .Ease(TweenEase::easeOutQuad)
+        .OnComplete([this] { isBusy = false; });
     Sounds::Instance()->PlaySound(soundOnTap);
 }
 
 ENGINE_CLASS(Pipes);
 void Pipes::Describe(Class<Pipes>& c) {
-    c.Base<Mechanism>().Field("correctPipes", &Pipes::correctPipes).Callable("PipeRotated", &Pipes::PipeRotated);
+    c.Base<Mechanism>()
+        .Field("correctPipes", &Pipes::correctPipes)
+        .Callable("PipeRotated", &Pipes::PipeRotated)
+        .Callable("Skip", &Pipes::Skip);
 }
 
 void Pipes::Assemble(const Value& source) {
@@ -55,6 +69,17 @@ void Pipes::Assemble(const Value& source) {
 void Pipes::Init() {
     Mechanism::Init();
     for (const Ref<Pipe>& pipe : correctPipes) Wire(*pipe, ActionEventType::PointerUp, "PipeRotated");
+}
+
+bool Pipes::HintEnabled() const {
+    return !std::ranges::all_of(correctPipes, [](const Ref<Pipe>& pipe) { return pipe->rotation == 0; });
+}
+
+void Pipes::Skip() {
+    const auto isLive = [](const Ref<Pipe>& pipe) { return pipe->isEnabled; };
+    if (!std::ranges::all_of(correctPipes, isLive) || !HintEnabled()) return;
+    for (const Ref<Pipe>& pipe : correctPipes) pipe->TurnHome();
+    PipeRotated();
 }
 
 void Pipes::PipeRotated() {

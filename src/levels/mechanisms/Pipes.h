@@ -23,6 +23,11 @@ public:
     /// 0 is home. It changes as a turn begins.
     int rotation = 0;
 
+    /// A pipe at home needs no more turns, so a hint shows one that does.
+    bool HintEnabled() const override { return hintEnabled && rotation != 0; }
+    /// Turns it on, the way that taps would, until it is home.
+    void TurnHome();
+
 protected:
     void Assemble(const engine::Value& source) override;
     void Init() override;
@@ -30,11 +35,13 @@ protected:
     bool CanClick() const override { return !isBusy; }
 
 private:
+    void Turn(int quarters);
+
     bool isBusy = false;
 };
 
 /// Watches the pipes of a route, and raises `Action` at each tap that leaves them all at home.
-class Pipes : public Mechanism, public IHintable {
+class Pipes : public Mechanism, public IHintable, public ISkippable {
 public:
     static void Describe(engine::Class<Pipes>& c);
 
@@ -42,7 +49,10 @@ public:
 
     void Init() override;
     void PipeRotated();
-    bool HintEnabled() const override { return true; }
+    /// Until every pipe is home.
+    bool HintEnabled() const override;
+    /// Turns each pipe of the route home, unless the board is dead or they are all home already.
+    void Skip() override;
 
 private:
     void Assemble(const engine::Value& source) override;

@@ -6,6 +6,7 @@
 
 #include "core/MaterialStyle.h"
 #include "core/level/GameCamera.h"
+#include "core/pieces/Touchable.h"
 #include "core/services/Sounds.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -32,7 +33,8 @@ void SquaresDisplay::Describe(Class<SquaresDisplay>& c) {
         .Field("soundOnTap", &SquaresDisplay::soundOnTap)
         .Field("hintSeen", &SquaresDisplay::hintSeen)
         .Callable("DisplayPressed", &SquaresDisplay::DisplayPressed)
-        .Callable("HintSeen", &SquaresDisplay::HintSeen);
+        .Callable("HintSeen", &SquaresDisplay::HintSeen)
+        .Callable("Skip", &SquaresDisplay::Skip);
 }
 
 bool SquaresDisplay::IsInGrid(Int2 cell) {
@@ -66,12 +68,26 @@ void SquaresDisplay::DisplayPressed() {
     }
     Sounds::Instance()->PlaySound(soundOnTap);
 
-    const auto isRight = [&](const Square& square) {
-        return square.isLit == (std::ranges::count(solvedSquares, square.cell) > 0);
-    };
-    if (!std::ranges::all_of(squares, isRight)) return;
+    if (!std::ranges::all_of(squares, [this](const Square& square) { return IsRight(square); })) return;
     complete = true;
     DispatchAction(ActionEventType::Action);
+}
+
+void SquaresDisplay::Skip() {
+    const Touchable* glass = GetObject().Get<Touchable>();
+    if (complete || (glass && !glass->isEnabled)) return;
+    for (Square& square : squares) {
+        if (IsRight(square)) continue;
+        square.fade.Cancel(Ending::Complete);
+        Toggle(square);
+    }
+    Sounds::Instance()->PlaySound(soundOnTap);
+    complete = true;
+    DispatchAction(ActionEventType::Action);
+}
+
+bool SquaresDisplay::IsRight(const Square& square) const {
+    return square.isLit == (std::ranges::count(solvedSquares, square.cell) > 0);
 }
 
 std::optional<Int2> SquaresDisplay::CellUnderPointer() const {

@@ -15,7 +15,7 @@ class MaterialStyle;
 
 /// A touch display of three rows by five columns of squares, 0.76 apart in its object's xy plane. A press switches the
 /// square under the finger, and raises `Action` whenever it leaves just the pattern lit.
-class SquaresDisplay : public LogicObject, public IHintable {
+class SquaresDisplay : public LogicObject, public IHintable, public ISkippable {
 public:
     static void Describe(engine::Class<SquaresDisplay>& c);
 
@@ -32,6 +32,8 @@ public:
     void DisplayPressed();
     void HintSeen() { hintSeen = true; }
     bool HintEnabled() const override { return hintSeen && !complete; }
+    /// Switches each square that is wrong, unless the display is dead or solved.
+    void Skip() override;
 
 private:
     static constexpr int rows = 3;
@@ -48,6 +50,7 @@ private:
     void Assemble(const engine::Value& source) override;
     std::optional<engine::Int2> CellUnderPointer() const;
     void Toggle(Square& square);
+    bool IsRight(const Square& square) const;
 
     /// Row by row.
     std::array<Square, rows * columns> squares;

@@ -81,7 +81,8 @@ void Totem::Describe(Class<Totem>& c) {
         .Field("soundOnPlaceObject", &Totem::soundOnPlaceObject)
         .Callable("RodClicked", &Totem::RodClicked)
         .Callable("AddObject", &Totem::AddObject)
-        .Callable("DropPoppedObject", &Totem::DropPoppedObject);
+        .Callable("DropPoppedObject", &Totem::DropPoppedObject)
+        .Callable("Skip", &Totem::Skip);
 }
 
 void Totem::Assemble(const Value& source) {
@@ -143,6 +144,33 @@ void Totem::DropPoppedObject() {
     if (poppedObject && lastClickedRod) lastClickedRod->PlaceObject(std::exchange(poppedObject, nullptr), false);
 }
 
+void Totem::Skip() {
+    const auto isLive = [](const Ref<Touchable>& touchable) { return touchable->isEnabled; };
+    if (solved || rodTouchables.empty() || !std::ranges::all_of(rodTouchables, isLive)) return;
+    if (!std::ranges::all_of(correctOrder, [this](int id) { return id >= 0 && id < std::ssize(totemObjects); })) return;
+    std::vector<Ref<TotemObject>> others;
+    for (const Ref<TotemObject>& totemObject : totemObjects) {
+        if (std::ranges::count(correctOrder, totemObject->id) == 0) others.push_back(totemObject);
+    }
+    int room = 0;
+    for (int rodId = 0; rodId < std::ssize(rods); ++rodId) room += rodId == correctPole ? 0 : rods[rodId]->capacity;
+    if (std::ssize(others) > room) return;
+
+    poppedObject = nullptr;
+    for (const Ref<TotemRod>& rod : rods) {
+        rod->Clear();
+        rod->isBusy = false;
+    }
+    for (const Ref<TotemObject>& totemObject : totemObjects) CancelTweens(totemObject->GetObject());
+    for (const int id : correctOrder) rods[correctPole]->PlaceObject(totemObjects[id], false);
+    for (int rodId = 0; const Ref<TotemObject>& totemObject : others) {
+        while (rodId == correctPole || !rods[rodId]->CanPlaceObject()) ++rodId;
+        rods[rodId]->PlaceObject(totemObject, false);
+    }
+    Sounds::Instance()->PlaySound(soundOnPlaceObject);
+    CheckSolution();
+}
+
 Ref<TotemRod> Totem::RodAt(int rodId) const {
     if (rodId >= 0 && rodId < std::ssize(rods)) return rods[rodId];
     log::Error("{} has no rod {}", GetObject().Path(), rodId);
@@ -152,6 +180,7 @@ Ref<TotemRod> Totem::RodAt(int rodId) const {
 void Totem::CheckSolution() {
     const auto idOf = [](const Ref<TotemObject>& totemObject) { return totemObject->id; };
     if (!std::ranges::equal(rods[correctPole]->objects, correctOrder, {}, idOf)) return;
+    solved = true;
     for (const Ref<Touchable>& touchable : rodTouchables) touchable->Enable(false);
     DispatchAction(ActionEventType::Action);
 }

@@ -49,7 +49,7 @@ private:
 
 /// A stacking puzzle: a tap on a rod lifts its top object, and the next drops it. Once one rod holds exactly the right
 /// objects in the right order, the rods lock and it raises `Action`.
-class Totem : public Mechanism {
+class Totem : public Mechanism, public ISkippable {
 public:
     static void Describe(engine::Class<Totem>& c);
 
@@ -69,12 +69,16 @@ public:
     void AddObject(engine::Ref<TotemObject> totemObject, IntArgument rodId);
     /// Puts the lifted object back where it came from.
     void DropPoppedObject();
+    /// Restacks the goal's rod as it must be, the other objects going to the other rods. Nothing while the rods are
+    /// dead, or when an object of the order is not yet in play or the others would not fit.
+    void Skip() override;
 
 private:
     void Assemble(const engine::Value& source) override;
     /// Empty, with an error, when there is no such rod.
     engine::Ref<TotemRod> RodAt(int rodId) const;
     void CheckSolution();
+    bool solved = false;
 
     std::vector<engine::Ref<Touchable>> rodTouchables;
     engine::Ref<TotemObject> poppedObject;

@@ -26,6 +26,19 @@ TEST_F(Boards, APipeAlwaysTurnsOnwardsAndIgnoresTapsWhileItDoes) {
     EXPECT_EQ(Reports(), 1);
 }
 
+TEST_F(Boards, OnlyAPipeAwayFromHomeIsHinted) {
+    LoadBoard("{Board: {Pipes: {correctPipes: [Bar]}}, Bar: {Pipe: {maxRotations: 2}, BoxCollider: {}}}");
+    const auto& pipe = Get<Pipe>("Bar");
+    const auto& board = Get<Pipes>("Board");
+    if (pipe.rotation != 0) Play({{0, 0}});
+    ASSERT_EQ(pipe.rotation, 0);
+    EXPECT_FALSE(pipe.HintEnabled());
+    EXPECT_FALSE(board.HintEnabled());
+    Play({{0, 0}});
+    EXPECT_TRUE(pipe.HintEnabled());
+    EXPECT_TRUE(board.HintEnabled());
+}
+
 TEST_F(Boards, TogglesRefusePressesWhileLinkedOnesMoveAndSkipReportsOnce) {
     LoadBoard(R"(Board: {ToggleMechanism: {toggles: [A, B], hintSeen: true}}
   A: {ToggleBase: {statesCount: 3, enabledState: -1, connectedToggles: [B]}, Touchable: {disableOnTouch: false}, BoxCollider: {}}
