@@ -1,6 +1,7 @@
 #include "core/flow/GameProgress.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/flow/Game.h"
 #include "core/save/Model.h"
@@ -20,13 +21,18 @@ float Share(int done, int all) {
 }  // namespace
 
 float GameProgress::StoryShare(std::span<const LevelStarsData> levelStars, const SceneSettings& story) {
-    const auto completed = std::ranges::count_if(
-        levelStars, [](const LevelStarsData& record) { return record.levelType != LevelType::Challenge; });
-    int all = static_cast<int>(story.GetAlternativeLevels().size());
+    std::set<int> levels;
+    for (const Asset<LevelSceneSetting>& level : story.GetAlternativeLevels()) levels.insert(level->id);
     for (int chapter = 0; chapter < std::ssize(story.chapters); ++chapter) {
-        all += static_cast<int>(story.GetChapterLevels(chapter).size());
+        for (const Asset<LevelSceneSetting>& level : story.GetChapterLevels(chapter)) levels.insert(level->id);
     }
-    return Share(static_cast<int>(completed), all);
+    // A save from a longer story, or one with a level twice, counts only what this story has, and each level once.
+    std::set<int> completed;
+    for (const LevelStarsData& record : levelStars) {
+        if (record.levelType != LevelType::Challenge && levels.contains(record.levelId))
+            completed.insert(record.levelId);
+    }
+    return Share(static_cast<int>(completed.size()), static_cast<int>(levels.size()));
 }
 
 float GameProgress::MissionsShare(std::span<const bool> missionsComplete) {
