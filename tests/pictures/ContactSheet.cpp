@@ -1,13 +1,13 @@
 // contact-sheet OUT.png COLUMNS CELL_WIDTH PICTURE...: the pictures in a grid, each scaled to the cell's width, so that
 // a whole run can be looked over a page at a time. A tool for looking, built by take.sh; no test uses it.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 namespace {
 

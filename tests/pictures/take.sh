@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Takes a picture of every screen and window a player meets between levels, in English and Spanish, on a wide phone,
 # a 1080p screen and a tablet, and lays each set out on contact sheets to look over by eye. Not a test: nothing here
 # passes or fails but the scripts' own lines.
