@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "core/flow/Game.h"
 #include "core/save/Model.h"
@@ -22,16 +23,18 @@ float Share(int done, int all) {
 }  // namespace
 
 float GameProgress::StoryShare(std::span<const LevelStarsData> levelStars, const SceneSettings& story) {
-    std::vector<int> ids;
-    for (const auto& level : story.GetAlternativeLevels()) ids.push_back(level->id);
+    std::set<int> levels;
+    for (const Asset<LevelSceneSetting>& level : story.GetAlternativeLevels()) levels.insert(level->id);
     for (int chapter = 0; chapter < std::ssize(story.chapters); ++chapter) {
-        for (const auto& level : story.GetChapterLevels(chapter)) ids.push_back(level->id);
+        for (const Asset<LevelSceneSetting>& level : story.GetChapterLevels(chapter)) levels.insert(level->id);
     }
-    // Stars of a level that an earlier story had, and this one hasn't, count for nothing.
-    const auto completed = std::ranges::count_if(levelStars, [&ids](const LevelStarsData& record) {
-        return record.levelType != LevelType::Challenge && std::ranges::count(ids, record.levelId) > 0;
-    });
-    return Share(static_cast<int>(completed), static_cast<int>(ids.size()));
+    // A save from a longer story, or one with a level twice, counts only what this story has, and each level once.
+    std::set<int> completed;
+    for (const LevelStarsData& record : levelStars) {
+        if (record.levelType != LevelType::Challenge && levels.contains(record.levelId))
+            completed.insert(record.levelId);
+    }
+    return Share(static_cast<int>(completed.size()), static_cast<int>(levels.size()));
 }
 
 float GameProgress::MissionsShare(std::span<const bool> missionsComplete) {

@@ -7,7 +7,10 @@
 namespace orvex {
 
 void LanguageSetting::Describe(engine::Class<LanguageSetting>& c) {
-    c.Field("name", &LanguageSetting::name).Required().Field("fontPresetId", &LanguageSetting::fontPresetId);
+    c.Field("name", &LanguageSetting::name)
+        .Required()
+        .Field("ownName", &LanguageSetting::ownName)
+        .Field("fontPresetId", &LanguageSetting::fontPresetId);
 }
 
 void FontAssetPreset::Describe(engine::Class<FontAssetPreset>& c) {

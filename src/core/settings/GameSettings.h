@@ -19,6 +19,8 @@ struct LanguageSetting {
 
     /// As the device reports it, without spaces. Also the name of its file in Language/.
     std::string name;
+    /// What the language calls itself, as the settings offer it; the name when empty.
+    std::string ownName;
     int fontPresetId = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "levels/drag/Rotator.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
 #include "engine/scene/Clock.h"
@@ -116,7 +117,10 @@ float Rotator::PointerAngle() const {
 float Rotator::TakePointerDelta() {
     if (gesture == RotateGesture::Drag) {
         const Vec2 pointer = The<Input>().Pointer();
-        const Vec2 push = (pointer - std::exchange(startPosition, pointer)) * dragInputDirection;
+        // In canvas units, so that the same gesture turns it as far on a screen of any size.
+        const Vec2 pixelsPerUnit = Vec2(The<Screen>().size) / Vec2(Screen::referenceSize);
+        const Vec2 push = (pointer - std::exchange(startPosition, pointer)) /
+                          std::min(pixelsPerUnit.x, pixelsPerUnit.y) * dragInputDirection;
         return push.x * (1 - xToY) + push.y * xToY;
     }
     const float before = std::exchange(mouseAngle, PointerAngle());

@@ -204,8 +204,12 @@ void UIManager::OnLevelLoaded() {
 
 void UIManager::OnWindowOpened(WindowType type, bool opened) {
     if (!topMenu) return;
-    if (CoversTopMenu(type, currentMenuType)) {
-        windows->GetObject().SetSiblingIndex(opened ? topMenuIndex + 1 : windowsIndex);
+    // A window that closes at once has shown the next one before its closing is heard, so the bar follows that one.
+    const WindowType now = windows->CurrentWindowType();
+    const WindowType shown = opened ? type : now == type ? WindowType::NONE : now;
+    const bool covers = CoversTopMenu(shown, currentMenuType);
+    if (covers || CoversTopMenu(type, currentMenuType)) {
+        windows->GetObject().SetSiblingIndex(covers ? topMenuIndex + 1 : windowsIndex);
     } else if (type == WindowType::SHOP) {
         if (!opened) return AutoHideTopMenu();
         if (!topMenu->IsOpen()) topMenu->Open(0);

@@ -24,6 +24,9 @@ namespace {
 constexpr float openSoundVolume = 0.4f;
 constexpr float closeButtonX = -140;
 constexpr float howToPlayCloseButtonX = -350;
+constexpr float closeButtonY = -120;
+/// The shop brings out the top bar, whose counters would cover the button in its corner.
+constexpr float shopCloseButtonY = -250;
 
 }  // namespace
 
@@ -106,7 +109,7 @@ void Windows::ArrangeSurroundings() {
     const bool isTablet = ResolutionManager::ScreenRatio() == ResolutionManager::RatioType::Tablet;
     Rectangle& closeButtonRect = closeButton->GetRectangle();
     const float x = currentWindowType == HOW_TO_PLAY && !isTablet ? howToPlayCloseButtonX : closeButtonX;
-    closeButtonRect.SetAnchoredPosition({x, closeButtonRect.AnchoredPosition().y});
+    closeButtonRect.SetAnchoredPosition({x, currentWindowType == SHOP ? shopCloseButtonY : closeButtonY});
 }
 
 void Windows::ChildOpened(Menu& menu) {

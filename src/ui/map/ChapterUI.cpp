@@ -22,6 +22,7 @@ namespace {
 constexpr float alternativeLineOffset = 10;
 constexpr float glowWidth = 250;
 constexpr float glowAlpha = 0.3f;
+constexpr float pushedCardGap = 44;
 
 }  // namespace
 
@@ -90,7 +91,10 @@ void ChapterUI::Connect(LevelCard& a, LevelCard& b, Color color, float lineOffse
 
 ChapterLayout ChapterUI::Layout() {
     ChapterLayout layout{.bounds = rect->Area()};
-    for (const Ref<LevelCard>& card : allLevelCards) layout.cards.push_back({card->Rect().Size(), card->Scale()});
+    // Pushed cards keep a gap, so that a badge standing over a card's edge, as the boss's does, stays clear.
+    for (const Ref<LevelCard>& card : allLevelCards) {
+        layout.cards.push_back({card->Rect().Size() + Vec2(pushedCardGap), card->Scale()});
+    }
     return layout;
 }
 

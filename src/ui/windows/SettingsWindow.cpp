@@ -55,7 +55,9 @@ void SettingsWindow::Init(IUIParent* newParent) {
     Window::Init(newParent);
     for (const float volume : musicVolumes) musicSetting->optionTexts.push_back(fmt::format("{}%", volume * 100));
     for (const LanguageSetting& language : Languages()) {
-        languageSetting->optionTexts.push_back(OrvexUtils::SplitCamelCase(language.name));
+        // Each in its own words, so that a player can find their own among languages they can't read.
+        languageSetting->optionTexts.push_back(language.ownName.empty() ? OrvexUtils::SplitCamelCase(language.name)
+                                                                        : language.ownName);
     }
     LoadSettings();
     Language::OnLanguageSet.Add(this, &SettingsWindow::OnLanguageSet);

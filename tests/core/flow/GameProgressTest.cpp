@@ -41,6 +41,9 @@ TEST(GameProgressTest, TheStoryCountsEveryCompletedStoryLevelOnceAndNoChallenge)
     EXPECT_EQ(GameProgress::StoryShare({}, story), 0);
     const std::vector<LevelStarsData> some{{60, 0, Regular}, {102, 3, Alternative}, {200, 3, Challenge}};
     EXPECT_FLOAT_EQ(GameProgress::StoryShare(some, story), 2.f / 5);
+    // A save from a longer story, with a level this one lacks, and a level saved twice.
+    const std::vector<LevelStarsData> foreign{{60, 0, Regular}, {60, 3, Regular}, {21, 2, Boss}, {50, 3, Regular}};
+    EXPECT_FLOAT_EQ(GameProgress::StoryShare(foreign, story), 1.f / 5);
     const std::vector<LevelStarsData> all{{60, 0, Regular}, {56, 1, Regular}, {102, 3, Alternative},
                                           {18, 2, Regular}, {43, 0, Boss},    {200, 3, Challenge}};
     EXPECT_EQ(GameProgress::StoryShare(all, story), 1);

@@ -86,7 +86,8 @@ TEST_F(Drag, ARotatorCanBePushedInAStraightLine) {
         LoadPiece<Rotator>("Rotator: {gesture: Drag, dragInputDirection: [1, -1], xToY: .25, maxDelta: 0}");
     Press({0, 0});
     MoveTo({1, 2});
-    EXPECT_FLOAT_EQ(rotator.targetAngle, 75 - 50);
+    // The push is measured in canvas units, of which the square test screen is 2532 across.
+    EXPECT_FLOAT_EQ(rotator.targetAngle, (75 - 50) * 2532 / 1000.f);
 }
 
 TEST_F(Drag, ASliderKeepsToItsTrackAndFinishesOnceForEachArrival) {

@@ -225,6 +225,14 @@ TEST_F(UIManagerTest, TheTopBarGivesWayToSomeWindowsAndLeavesAfterAGlimpse) {
     EXPECT_EQ(Open(), "Options Craft");
 }
 
+TEST_F(UIManagerTest, AWindowThatGivesWayToAnotherThatCoversTheTopBarLeavesItCovered) {
+    ui->GotoMenu(CRAFT, true);
+    ui->ShowTopMenu();
+    Show(WindowType::REWARD);
+    Show(WindowType::MORE_GAMES);
+    EXPECT_EQ(Open(), "TopBar MoreGames Craft");
+}
+
 TEST_F(UIManagerTest, AQuestionIsAnsweredOnce) {
     struct Asker : Referent, IConfirmationListener {
         void OnConfirm(int id) override { answers.push_back(id); }

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(WindowsTest, UnofferedSettingTest,
                          testing::Values(Unoffered{0.3f, "Klingon", 7, "Music: <color=glow>25%", 0.25f,
                                                    "Language: <color=glow>English", "Graphics: <color=glow>Automatic"},
                                          Unoffered{2.f, "Spanish", -4, "Música: <color=glow>100%", 1.f,
-                                                   "Idioma: <color=glow>Spanish", "Gráficos: <color=glow>Bajos"},
+                                                   "Idioma: <color=glow>Español", "Gráficos: <color=glow>Bajos"},
                                          Unoffered{0.6f, "", 1, "Music: <color=glow>50%", 0.5f,
                                                    "Language: <color=glow>English", "Graphics: <color=glow>Medium"}));
 
