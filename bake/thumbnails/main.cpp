@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Services.h"
+#include "platform/desktop/Desktop.h"
 #include "tools/authoring/ThumbnailCapture.h"
 
 // Pictures every level of the story from where its player first stands, for the chapter map's level cards.
@@ -56,7 +58,12 @@ int main(int count, char** arguments) try {
     std::filesystem::create_directories(folder);
     // A window must outlive the world that draws into it.
     Window window("bake-thumbnails", Int2(thumbnailSize), Window::Mode::Offscreen);
+    // The game's first scene comes with the rooms, and its services want a data folder: a scratch one, thrown away.
+    const std::filesystem::path scratch = std::filesystem::path(arguments[2]) / "thumbnail-bake-data";
+    platform::Services services;
+    platform::UseDesktopServices(services, {scratch, ""});
     World world;
+    services.AnswerInWorld();
     world.Install<Assets>(std::vector<std::filesystem::path>{arguments[1], arguments[2]});
     const auto story = The<Assets>().Load<orvex::SceneSettings>("Settings/Story");
     int baked = 0;
@@ -66,6 +73,7 @@ int main(int count, char** arguments) try {
         world.Step(0);
         ++baked;
     }
+    std::filesystem::remove_all(scratch);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     fmt::print("baked {} level thumbnails in {:.2f} s\n", baked, took.count());
     return 0;
