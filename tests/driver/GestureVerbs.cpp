@@ -3,12 +3,16 @@
 #include "core/level/Level.h"
 #include "driver/Aim.h"
 #include "driver/Script.h"
+#include "engine/app/Application.h"
+#include "engine/base/Names.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "ui/dialogue/Dialogue.h"
 #include "ui/dialogue/DialogueBubble.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/Windows.h"
 
 // Every gesture is only pointer events, fed in where the window feeds a finger's.
 
@@ -57,9 +61,42 @@ void PinchAt(Session& session, Vec2 center, float scale) {
             strokeSeconds);
 }
 
-void PressBack(Session& session, Words&) {
+void PressBack(Session& session) {
     session.Feed({Back});
     session.Step();
+}
+
+/// The name of the current screen, or of the current window, as `expect screen` and `expect window` write it.
+std::string_view CurrentPlace(bool window) {
+    if (!orvex::UIManager::Instance()) throw Failure("the game has not been launched");
+    return window ? EnumName(orvex::Windows::Instance()->CurrentWindowType())
+                  : EnumName(orvex::UIManager::Instance()->CurrentMenuType());
+}
+
+/// back [until (screen | window) NAME]: then again, once what the last press began has settled, until it has come to
+/// that. A press while a window still opens or closes may go unheard, so the presses are spaced out.
+void BackUntil(Session& session, Words& words) {
+    constexpr int mostPresses = 8;
+    constexpr float settleSeconds = 1;
+    if (!words.Take("until")) return PressBack(session);
+    const bool window = words.Take("window");
+    if (!window && !words.Take("screen")) throw Failure("expected 'until screen NAME' or 'until window NAME'");
+    const std::string goal = words.Take();
+    for (int presses = 0; CurrentPlace(window) != goal; ++presses) {
+        if (presses == mostPresses)
+            throw Failure(fmt::format("{} presses of back leave it at {}", presses, CurrentPlace(window)));
+        PressBack(session);
+        // Frames and not game time, which a paused game holds still.
+        for (int frame = session.Frames(settleSeconds); frame > 0; --frame) session.Step();
+    }
+}
+
+/// Whether the hub asks the player if they mean to leave the game, which its only question there is.
+bool AsksToQuit() {
+    const Ref<orvex::UIManager> ui = orvex::UIManager::Instance();
+    const Ref<orvex::Windows> windows = orvex::Windows::Instance();
+    return ui && windows && ui->CurrentMenuType() == orvex::UIMenuType::MAIN_MENU &&
+           windows->CurrentWindowType() == orvex::WindowType::CONFIRM;
 }
 
 float TakeDuration(Words& words) {
@@ -154,7 +191,6 @@ void Pinch(Session& session, Words& words) {
     PinchAt(session, ScreenSize() / 2.f, words.TakeNumber());
 }
 
-/// monkey SECONDS
 /// The part of the screen where the colliders below an object are drawn, within the screen.
 std::pair<Vec2, Vec2> DrawnArea(Session& session, const std::string& path) {
     Vec2 low{0};
@@ -185,16 +221,20 @@ void Monkey(Session& session, Words& words) {
     while (The<Clock>().RealNow() < end) {
         const float whim = random.Unit() * (confined ? 0.9f : 1);
         const Vec2 from = anywhere();
-        if (whim < 0.6f) {
+        // Its random taps would sooner or later say yes.
+        if (AsksToQuit()) {
+            PressBack(session);
+        } else if (whim < 0.6f) {
             Perform(session, {{from, from}}, random.Range(0.f, tapSeconds));
         } else if (whim < 0.9f) {
             Perform(session, {{from, anywhere()}}, random.Range(0.f, 2 * strokeSeconds));
         } else if (whim < 0.96f) {
             PinchAt(session, from, random.Range(0.3f, 2.f));
         } else {
-            PressBack(session, words);
+            PressBack(session);
         }
         for (int idle = random.Range(0, session.Frames(restSeconds)); idle > 0; --idle) session.Step();
+        if (The<Application>().ExitCode()) throw Failure("the game was told to quit");
     }
 }
 
@@ -206,7 +246,7 @@ const bool added = AddVerbs({
     {"swipe", Swipe},
     {"orbit", Orbit},
     {"pinch", Pinch},
-    {"back", PressBack},
+    {"back", BackUntil},
     {"monkey", Monkey},
 });
 

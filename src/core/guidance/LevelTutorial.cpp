@@ -200,7 +200,9 @@ void LevelTutorial::OnMenuChange(UIMenuType menu, UIMenuType previous) {
     if (previous == UIMenuType::LEVEL) {
         UIManager::Instance()->HideTutorialInfo();
     } else if (menu == UIMenuType::LEVEL && activeStep) {
-        ActivateStep();
+        // Not at once: the level brings its camera back in its own handler, which may come after this one, and the
+        // hand of an orbit step is placed with that camera.
+        CallLater("ActivateStep", 0, [this] { ActivateStep(); });
     }
 }
 

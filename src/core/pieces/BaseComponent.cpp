@@ -1,12 +1,23 @@
 #include "core/pieces/BaseComponent.h"
 
 #include "core/OrvexUtils.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Class.h"
 
 namespace orvex {
 
 using namespace engine;
+
+namespace {
+
+/// A finger that comes down on the interface is the interface's. A press that no finger makes, as Autoplay's, is
+/// shielded by nothing: the pointer is then only where the last finger lifted, or where the mouse rests.
+bool LandsOnInterface() {
+    return The<Input>().IsPointerDown() && OrvexUtils::IsPointerOverUIObject() != 0;
+}
+
+}  // namespace
 
 ENGINE_CLASS(BaseComponent);
 void BaseComponent::Describe(Class<BaseComponent>& c) {
@@ -47,7 +58,7 @@ void BaseComponent::HideShadows() {
 }
 
 void BaseComponent::PointerPressed() {
-    if (!CanBePressed() || OrvexUtils::IsPointerOverUIObject() != 0) return;
+    if (!CanBePressed() || LandsOnInterface()) return;
     OnPointerDown();
     if (IsHeldByPress()) {
         current = this;

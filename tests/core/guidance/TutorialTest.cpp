@@ -108,11 +108,15 @@ TEST_F(TutorialTest, APuzzleStepEndsWhenAPuzzleOpens) {
 }
 
 TEST_F(TutorialTest, AnotherScreenHidesTheStepUntilThePlayerIsBack) {
-    Enter(Lessons("{until: Bell.PointerUp}"));
-    UIManager::OnMenuChange.Raise(UIMenuType::PUZZLE, UIMenuType::LEVEL);
+    // An orbit step's hand is worked out with the room's camera, which the map puts away until the player is back.
+    Enter(Lessons("{orbit: [200, 280]}, {}"));
+    UIManager& ui = *UIManager::Instance();
+    ui.GotoMenu(UIMenuType::LEVEL_SELECT, true);
     EXPECT_FALSE(HasCaption() || Hand().GetObject().IsShown());
-    UIManager::OnMenuChange.Raise(UIMenuType::LEVEL, UIMenuType::PUZZLE);
+    ui.GotoMenu(UIMenuType::LEVEL, true);
+    Step();
     EXPECT_TRUE(HasCaption() && Hand().GetObject().IsShown());
+    EXPECT_EQ(Hand().CurrentAnimation(), PointerType::Swipe);
 }
 
 TEST_F(TutorialTest, AStepThatIsNotThereIsAMistakeOrElseTakesNoLock) {

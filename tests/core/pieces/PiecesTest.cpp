@@ -56,6 +56,12 @@ TEST_F(Pieces, TheInterfaceShieldsThem) {
   Hud: {layer: UI, Canvas: {}, objects: {Button: {use: UI/Button}}})");
     Tap();
     EXPECT_THAT(Actions(), IsEmpty());
+
+    // A press that no finger makes, as Autoplay's, is not kept off by the button where the last finger lifted.
+    PointerTarget& bell = Get<Touchable>("Bell");
+    bell.PointerPressed();
+    bell.PointerReleased();
+    EXPECT_THAT(Actions(), ElementsAre("Bell.PointerDown", "Bell.PointerUp"));
 }
 
 TEST_F(Pieces, OneThatJoinsLateIsListedOnceAndWaitsForTheNextActivation) {
