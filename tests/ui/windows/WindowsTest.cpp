@@ -388,6 +388,7 @@ TEST_F(WindowsTest, AnAdForATokenThatFailsLeavesTheWindowReadyToTryAgain) {
 TEST_F(WindowsTest, TheTrophyButtonListsEveryAchievementWithTheEarnedOnesTicked) {
     services.folder.contents["achievements.json"] = R"({"allMissions": true, "fromANewerGame": true})";
     StartPlaying();
+    Wait(1);
     Press("MainMenu/Achievements");
     Wait(1);
     ASSERT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::ACHIEVEMENTS);
@@ -421,6 +422,7 @@ struct ServiceWithScreen : platform::GamesService {
 TEST_F(WindowsTest, AServiceWithAScreenOfItsOwnLeavesTheGameShowingNothing) {
     auto& games = services.Use<ServiceWithScreen>(services.games);
     StartPlaying();
+    Wait(1);
     Press("MainMenu/Achievements");
     Wait(1);
     EXPECT_EQ(games.shown, 1);
