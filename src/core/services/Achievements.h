@@ -2,10 +2,24 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace orvex {
+
+/// One achievement as the list shows it: the keys of its name and of how it is earned.
+struct AchievementInfo {
+    const char* id;
+    const char* name;
+    const char* howTo;
+};
+
+/// A line of the achievements list.
+struct AchievementLine {
+    const AchievementInfo* info;
+    bool earned;
+};
 
 /// Reports achievements to the games service. One that is earned while nobody is signed in is dropped.
 class Achievements {
@@ -19,6 +33,11 @@ public:
     static void Init();
     /// Opens the service's own screen. One that has none returns the earned ids, for the game to list.
     static std::optional<std::vector<std::string>> ShowAchievements();
+    /// Every achievement that the game reports, in the order of the list.
+    static std::span<const AchievementInfo> All();
+    /// Every achievement, marked by whether `earned` names it. Ids that the game doesn't report are left out: they
+    /// come from another version or a hand-edited file, and the game has no name for them.
+    static std::vector<AchievementLine> List(std::span<const std::string> earned);
 
     /// Never throws.
     static void AwardAchievement(const std::string& achievementId);

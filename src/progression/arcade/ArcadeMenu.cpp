@@ -42,7 +42,6 @@ constexpr float readyAfterPackUnlock = 1;
 constexpr float redeemButtonsDelay = 1.5f;
 /// The sixth pack's boards earn the games service's achievement.
 constexpr int sixthPack = 5;
-constexpr const char* sixthPackAchievement = "arcadeSixthPack";
 
 }  // namespace
 

@@ -39,6 +39,8 @@ public:
     static constexpr const char* helpButton = "Help";
     static constexpr const char* playTextId = "play";
     static constexpr const char* getTextId = "get";
+    /// Earned with the sixth pack's boards.
+    static constexpr const char* sixthPackAchievement = "arcadeSixthPack";
 
     void Init(IUIParent* newParent) override;
     void Open(float delay = 0) override;

@@ -12,6 +12,7 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/GameProgressTotalUI.h"
+#include "ui/windows/AchievementsWindow.h"
 
 namespace orvex {
 
@@ -136,7 +137,11 @@ void MainMenu::HandleButton(std::string_view buttonName) {
     } else if (buttonName == helpButton) {
         windows.OpenWindow(WindowType::HOW_TO_PLAY, 0, true);
     } else if (buttonName == achievementsButton) {
-        (void)Achievements::ShowAchievements();
+        // A service with a screen of its own has shown it; one without leaves the list to us.
+        if (auto earned = Achievements::ShowAchievements()) {
+            if (auto* list = windows.Find<AchievementsWindow>()) list->SetEarned(std::move(*earned));
+            windows.OpenWindow(WindowType::ACHIEVEMENTS, 0, true);
+        }
     }
 }
 

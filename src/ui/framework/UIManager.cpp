@@ -32,7 +32,7 @@ bool CoversTopMenu(WindowType type, UIMenuType screen) {
     constexpr WindowType covering[] = {
         WindowType::SETTINGS,      WindowType::REWARD,        WindowType::MORE_GAMES,
         WindowType::GAME_PROGRESS, WindowType::HOW_TO_PLAY,   WindowType::ALTERNATIVE_LEVEL_PROMO,
-        WindowType::ARCADE_PROMO,  WindowType::OUT_OF_TOKENS,
+        WindowType::ARCADE_PROMO,  WindowType::OUT_OF_TOKENS, WindowType::ACHIEVEMENTS,
     };
     return std::ranges::count(covering, type) > 0 || (type == WindowType::QUESTS && screen == ARCADE);
 }

@@ -23,6 +23,7 @@ enum class WindowType {
     HOW_TO_PLAY,
     ARCADE_PROMO,
     OUT_OF_TOKENS,
+    ACHIEVEMENTS,
 };
 
 }  // namespace orvex

@@ -11,6 +11,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 #include "ui/map/LevelSelect.h"
+#include "ui/windows/AchievementRow.h"
 #include "ui/windows/QuestsWindow.h"
 #include "ui/windows/RewardWindow.h"
 #include "ui/windows/UnlockWindows.h"
@@ -382,6 +383,50 @@ TEST_F(WindowsTest, AnAdForATokenThatFailsLeavesTheWindowReadyToTryAgain) {
     EXPECT_TRUE(IsEnabled("OutOfTokensWindow/WatchAd"));
     EXPECT_EQ(TextOf("OutOfTokensWindow/WatchAd"), "Watch");
     EXPECT_EQ(SavedBalance(CurrencyType::ArcadeToken), 0);
+}
+
+TEST_F(WindowsTest, TheTrophyButtonListsEveryAchievementWithTheEarnedOnesTicked) {
+    services.folder.contents["achievements.json"] = R"({"allMissions": true, "fromANewerGame": true})";
+    StartPlaying();
+    Wait(1);
+    Press("MainMenu/Achievements");
+    Wait(1);
+    ASSERT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::ACHIEVEMENTS);
+    EXPECT_EQ(TextOf("AchievementsWindow/Count"), "1 of 11 earned");
+    std::vector<std::string> earned;
+    int rows = 0;
+    for (const AchievementRow* row : Find("AchievementsWindow/Rows").GetAllInTree<AchievementRow>(Hidden::Include)) {
+        ++rows;
+        const std::string& id = row->GetObject().name;
+        EXPECT_EQ(Find(id + "/Tick").IsShown(), row->IsEarned()) << id;
+        EXPECT_NE(Find(id + "/Name").GetInTree<Text>()->text, "null") << id;
+        if (row->IsEarned()) earned.push_back(id);
+    }
+    EXPECT_EQ(rows, 11);
+    EXPECT_THAT(earned, ElementsAre("allMissions"));
+    EXPECT_EQ(TextOf("allMissions/Name"), "Helping Hand");
+}
+
+/// A service that shows its own screen of achievements.
+struct ServiceWithScreen : platform::GamesService {
+    int shown = 0;
+    void SignIn(platform::Done done) override { done(std::nullopt); }
+    bool IsSignedIn() override { return true; }
+    void ReportProgress(const std::string&, double, platform::Done done) override { done(std::nullopt); }
+    std::optional<std::vector<std::string>> ShowAchievements() override {
+        ++shown;
+        return std::nullopt;
+    }
+};
+
+TEST_F(WindowsTest, AServiceWithAScreenOfItsOwnLeavesTheGameShowingNothing) {
+    auto& games = services.Use<ServiceWithScreen>(services.games);
+    StartPlaying();
+    Wait(1);
+    Press("MainMenu/Achievements");
+    Wait(1);
+    EXPECT_EQ(games.shown, 1);
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::NONE);
 }
 
 }  // namespace
