@@ -13,8 +13,8 @@ namespace driver {
 namespace {
 
 using namespace engine;
-using orvex::Game;
 using orvex::Autoplay;
+using orvex::Game;
 
 /// Of the driver's frames. A room played at the slowest takes some minutes of game time.
 constexpr float longestPlay = 1200;

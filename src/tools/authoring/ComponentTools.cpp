@@ -94,8 +94,7 @@ const ClassInfo* ComponentTools::GetComponentType(BaseComponentType componentTyp
 BaseComponent* ComponentTools::CreateComponent(Object& targetObject, BaseComponentType componentType,
                                                ComponentController* controller) {
     if (const BaseComponent* present = targetObject.Get<BaseComponent>()) {
-        AuthoringLog::Write(
-            fmt::format("{0} already has a comoponent {1}", targetObject.name, present->ClassName()));
+        AuthoringLog::Write(fmt::format("{0} already has a comoponent {1}", targetObject.name, present->ClassName()));
         return nullptr;
     }
     const ClassInfo* type = GetComponentType(componentType);

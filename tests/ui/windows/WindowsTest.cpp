@@ -395,7 +395,8 @@ TEST_F(WindowsTest, TheTrophyButtonListsEveryAchievementWithTheEarnedOnesTicked)
     EXPECT_EQ(TextOf("AchievementsWindow/Count"), "1 of 11 earned");
     std::vector<std::string> earned;
     int rows = 0;
-    for (const AchievementRow* row : Find("AchievementsWindow/TrophyRows").GetAllInTree<AchievementRow>(Hidden::Include)) {
+    for (const AchievementRow* row :
+         Find("AchievementsWindow/TrophyRows").GetAllInTree<AchievementRow>(Hidden::Include)) {
         ++rows;
         const std::string& id = row->GetObject().name;
         EXPECT_EQ(Find(id + "/Tick").IsShown(), row->IsEarned()) << id;
