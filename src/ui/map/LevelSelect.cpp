@@ -84,7 +84,8 @@ void LevelSelect::Describe(Class<LevelSelect>& c) {
         .Field("playMask", &LevelSelect::playMask)
         .Required()
         .Field("playMaskCover", &LevelSelect::playMaskCover)
-        .Required();
+        .Required()
+        .Field("topCorner", &LevelSelect::topCorner);
 }
 
 void LevelSelect::Assemble(const Value& source) {

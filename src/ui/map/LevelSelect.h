@@ -145,6 +145,8 @@ private:
     engine::Ref<engine::Object> exclamationPointNext;
     engine::Ref<engine::Rectangle> playMask;
     engine::Ref<engine::Image> playMaskCover;
+    /// The right-hand end of the map's top bar: the shop brings the hub's bar, which stands in its place.
+    engine::Ref<engine::Object> topCorner;
 
     MapCards mapCards;
     /// In the order of `mapCards.cards`.

@@ -235,6 +235,7 @@ void LevelSelect::ResetChestTimer() {
 }
 
 void LevelSelect::OnWindowOpened(WindowType type, bool opened) {
+    if (type == WindowType::SHOP && topCorner) topCorner->SetActive(!opened);
     if (type == WindowType::REWARD && !opened && std::exchange(rewardShown, false) && isOpen) {
         ContinueLevelSelect();
     }
