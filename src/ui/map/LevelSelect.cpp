@@ -231,8 +231,7 @@ int LevelSelect::CardToOpenWith() {
     const int lastUnlocked = mapCards.LastUnlocked(Model::GetData(Model::UNLOCKED_LEVELS));
     const int lastStarted = mapCards.IndexOf(game.lastStartedLevelId);
     // After the story's end the map offers the level that was played last, and never starts one by itself.
-    if (Model::GetData(Model::LAST_LEVEL_ID_COMPLETE) == Game::storyCompleteLevelId && selectedLevel &&
-        lastStarted >= 0) {
+    if (mapCards.StoryEnded(Model::GetData(Model::LAST_LEVEL_ID_COMPLETE)) && selectedLevel && lastStarted >= 0) {
         ResetAutoPlay();
         doAutoPlay = false;
         return lastStarted;

@@ -46,6 +46,11 @@ int MapCards::NextCard(int lastLevelOrderComplete, int selected) const {
     return next < std::ssize(regular) ? regular[next] : selected;
 }
 
+bool MapCards::StoryEnded(int lastLevelIdComplete) const {
+    if (lastLevelIdComplete == Game::storyCompleteLevelId) return true;
+    return !regular.empty() && lastLevelIdComplete >= 0 && cards[regular.back()].id == lastLevelIdComplete;
+}
+
 bool MapCards::BearsFragment(int id) {
     return id != Game::tutorialLevelId && id != Game::storyCompleteLevelId;
 }

@@ -34,6 +34,9 @@ struct MapCards {
     int CompletedCard(int lastLevelOrderComplete) const;
     /// The regular card after the one completed last, or `selected` when the story has no more.
     int NextCard(int lastLevelOrderComplete, int selected) const;
+    /// Whether that completed level closes the story: its closing level, or the last regular card of a story that
+    /// ends sooner, as one does while its later chapters are still to come.
+    bool StoryEnded(int lastLevelIdComplete) const;
     /// The chapter's boss: its last fragment-bearing level of type Boss, or else its last fragment-bearing level; -1
     /// for a chapter that isn't there.
     int BossCard(int chapter) const;

@@ -17,8 +17,8 @@ namespace {
 
 using namespace engine;
 
-/// The story of `StoryTest`, whose first chapter hides the Ember Lantern's glass, bulb and gem in levels 60, 5 and 7.
-/// Its cap is in no level, and its boss is level 21. The hub's own craft table stands in the hub.
+/// The story of `StoryTest`, whose first chapter hides the Ember Lantern's glass, bulb and gem in levels 60, 5 and 7,
+/// and whose boss is level 21. The hub's own craft table stands in the hub.
 class CraftTableTest : public StoryTest {
 protected:
     CraftTableTest() {
@@ -65,27 +65,27 @@ TEST_F(CraftTableTest, TheHelpOnlyExplainsUntilTheBossIsOpenThenSellsTheMissingF
     ASSERT_EQ(Table().ArtefactId(), 0);
     EXPECT_TRUE(Table().CanUseHelp());
     EXPECT_FALSE(Table().CanCollect());
-    EXPECT_EQ(Table().GetUnCollectedFragmentCountText(), "3/4");
+    EXPECT_EQ(Table().GetUnCollectedFragmentCountText(), "2/3");
 
     UnlockBoss();
     EXPECT_TRUE(Table().CanCollect());
     EXPECT_FALSE(Table().CanAssemble());
-    EXPECT_EQ(Table().GetCollectArtefactCost(), 3 * 30);
+    EXPECT_EQ(Table().GetCollectArtefactCost(), 2 * 30);
     Table().CollectArtefact();
-    // The cap is in no level of the chapter, and level 102 hides nothing: no record without a name is made.
+    // Level 102 hides nothing: no record without a name is made.
     const std::vector<FragmentData> saved = Saved(Model::COLLECTED_FRAGMENTS);
     EXPECT_EQ(saved,
               (std::vector<FragmentData>{{"EmberGlass", 60, true}, {"EmberBulb", 5, false}, {"EmberGem", 7, false}}));
-    EXPECT_EQ(Table().GetUnusedFragmentCountText(), "2/4");
+    EXPECT_EQ(Table().GetUnusedFragmentCountText(), "2/3");
     EXPECT_EQ(Table().GetArtefactCost(), 2 * 10);
-    EXPECT_TRUE(Table().CanCollect());
+    EXPECT_FALSE(Table().CanCollect());
 
     Table().AssembleArtefact();
     EXPECT_EQ(Lantern().UsedItemsCount(), 3);
-    EXPECT_FALSE(Table().IsArtefactComplete());
+    EXPECT_TRUE(Table().IsArtefactComplete());
     EXPECT_TRUE(Find("BulbSpot/Placed").IsActive());
     EXPECT_TRUE(Find("GemSpot/Placed").IsActive());
-    EXPECT_FALSE(Find("CapSpot/Placed").IsActive());
+    EXPECT_TRUE(Find("Content/Blaze").IsActive());
     EXPECT_FALSE(Table().HasUnusedFragments());
 }
 
@@ -104,27 +104,28 @@ TEST_F(CraftTableTest, TheHelpWindowChargesForTheMissingFragmentsAndThenOffersTh
     EXPECT_EQ(Find("HelpWindow/Frame/Banner/Title").Get<LocalizedText>()->textId.id, "collectTitle");
     press("HelpWindow/Frame/Body/HelpAction");
     Wait(1);
-    EXPECT_EQ(SavedBalance(CurrencyType::Battery), 200 - 3 * 30);
-    EXPECT_EQ(Table().GetUnusedFragmentCountText(), "2/4");
+    EXPECT_EQ(SavedBalance(CurrencyType::Battery), 200 - 2 * 30);
+    EXPECT_EQ(Table().GetUnusedFragmentCountText(), "2/3");
 
     press("Craft/Content/Help");
     Wait(1);
     EXPECT_EQ(Find("HelpWindow/Frame/Banner/Title").Get<LocalizedText>()->textId.id, "assembleTitle");
     press("HelpWindow/Frame/Body/HelpAction");
     Wait(1);
-    EXPECT_EQ(SavedBalance(CurrencyType::Battery), 200 - 3 * 30 - 2 * 10);
+    EXPECT_EQ(SavedBalance(CurrencyType::Battery), 200 - 2 * 30 - 2 * 10);
     EXPECT_EQ(Lantern().UsedItemsCount(), 3);
 }
 
 TEST_F(CraftTableTest, TheLastFragmentCompletesOnceAndTheScreenCelebratesAfterItsLock) {
-    StartWith({{"EmberGlass", 60, true}, {"EmberBulb", 5, true}, {"EmberGem", 7, true}, {"EmberCap", 0, false}});
+    StartWith({{"EmberGlass", 60, true}, {"EmberBulb", 5, true}, {"EmberGem", 7, false}});
     Model::SetData(Model::LAST_COMPLETED_ARTEFACT, -1, true);
     int completions = 0;
     Artefacts::OnArtefactComplete.Add(&listener, [&](int id) { completions += id == 0; });
     OpenCraft();
-    EXPECT_EQ(Lantern().UsedItemsCount(), 3);
+    EXPECT_EQ(Lantern().UsedItemsCount(), 2);
     EXPECT_TRUE(Find("BulbSpot/Placed").IsActive());
     EXPECT_TRUE(Find("Content/Glow").IsActive());
+    EXPECT_FALSE(Find("Content/Blaze").IsActive());
     EXPECT_FALSE(Table().IsArtefactComplete());
 
     Table().AssembleArtefact();
@@ -152,13 +153,14 @@ TEST_F(CraftTableTest, TheLastFragmentCompletesOnceAndTheScreenCelebratesAfterIt
 }
 
 TEST_F(CraftTableTest, ASavedLanternComesBackCompleteWithoutBeingCompletedAgain) {
-    StartWith({{"EmberGlass", 60, true}, {"EmberBulb", 5, true}, {"EmberGem", 7, true}, {"EmberCap", 50, true}});
+    StartWith({{"EmberGlass", 60, true}, {"EmberBulb", 5, true}, {"EmberGem", 7, true}});
     Model::SetData(Model::LAST_COMPLETED_ARTEFACT, 3, true);
     int completions = 0;
     Artefacts::OnArtefactComplete.Add(&listener, [&](int) { ++completions; });
     OpenCraft();
     EXPECT_TRUE(Table().IsArtefactComplete());
-    EXPECT_EQ(Lantern().UsedItemsCount(), 4);
+    EXPECT_EQ(Lantern().UsedItemsCount(), 3);
+    EXPECT_TRUE(Find("Content/Blaze").IsActive());
     EXPECT_FALSE(Lantern().IsActive());
     EXPECT_EQ(completions, 0);
     // A later lantern done already keeps its mark.

@@ -191,6 +191,35 @@ TEST_F(LevelSelectTest, AfterTheStorysEndTheMapOffersTheLevelPlayedLastAndStarts
     EXPECT_FALSE(Find("Face/Countdown").IsActive());
 }
 
+TEST_F(LevelSelectTest, AStoryThatEndsSoonerEndsWithItsLastLevelAndTheMapStartsNoneByItself) {
+    // The first chapter alone, as the story ships while the others are being made.
+    Write("Settings/Story.yaml",
+          "{class: SceneSettings, chapters: [{name: Ember, levels: [Settings/Levels/Level60, Settings/Levels/Level56, "
+          "Settings/Levels/Level10, Settings/Levels/Level50, Settings/Levels/Level21]}]}");
+    GivenRemote(R"({"gamePromoCooldownMinutes": 1000000})");
+    Given(Model::GAME_TUTORIAL_STEP, Game::stepDone);
+    Model::SetData(Model::UNLOCKED_LEVELS, {60, 56, 10, 50, 21}, false);
+    Model::SetData(Model::LAST_COMPLETED_ARTEFACT, 0, false);
+    Model::SetData(Model::LAST_LEVEL_ORDER_COMPLETE, 4, false);
+    Model::SetData(Model::LAST_LEVEL_ID_COMPLETE, 21, true);
+    Start();
+    AwaitUncovered();
+    OpenMap();
+    ASSERT_EQ(Map().Cards().ChapterCount(), 1);
+    EXPECT_EQ(Selected(), 21);
+
+    // As the game does after the boss: the boss stays offered, and nothing counts down to it.
+    LeaveMap();
+    TheGame().lastStartedLevelId = 21;
+    Map().SetAutoPlay(true);
+    Map().SetAutoSelect(true);
+    OpenMap();
+    EXPECT_EQ(Selected(), 21);
+    EXPECT_FALSE(Find("Face/Countdown").IsActive());
+    Wait(RemoteConfig::Instance()->autoPlayDelay + 2);
+    EXPECT_THAT(OnStage(), testing::IsEmpty());
+}
+
 TEST_F(LevelSelectTest, SavedLevelsAndOrdersThatTheStoryLacksLeadToTheNearestCard) {
     Given(Model::GAME_TUTORIAL_STEP, Game::stepDone);
     Model::SetData(Model::UNLOCKED_LEVELS, {60, 56, 77}, false);

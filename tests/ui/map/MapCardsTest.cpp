@@ -38,6 +38,22 @@ TEST(MapCardsTest, AfterACompletionTheNextRegularCardIsOfferedAndAfterTheLastThe
     }
 }
 
+TEST(MapCardsTest, TheStoryEndsWithItsClosingLevelOrWithTheLastLevelThatItHasSoFar) {
+    const MapCards whole = TwoChapters();
+    EXPECT_TRUE(whole.StoryEnded(59));
+    EXPECT_FALSE(whole.StoryEnded(43));
+    EXPECT_FALSE(whole.StoryEnded(-1));
+    // The first chapter alone, as a story shipped before the rest is made: its boss closes it.
+    MapCards firstChapter = whole;
+    firstChapter.cards.resize(5);
+    firstChapter.regular = {0, 1, 2, 4};
+    firstChapter.chapterCount = 1;
+    EXPECT_TRUE(firstChapter.StoryEnded(21));
+    EXPECT_FALSE(firstChapter.StoryEnded(10));
+    EXPECT_FALSE(firstChapter.StoryEnded(102));
+    EXPECT_FALSE(MapCards{}.StoryEnded(-1));
+}
+
 TEST(MapCardsTest, SavedIdsThatTheMapLacksFallBackToTheNearestCardItHas) {
     const MapCards map = TwoChapters();
     EXPECT_EQ(map.LastUnlocked({60, 56, 10}), 2);
