@@ -174,6 +174,18 @@ TEST_F(ShippedMissions, AreAllThereWithTheTutorialsAndTheArcadesIds) {
     })) << "the arcade's mission";
 }
 
+// The game's tutorial plays the story's first room, and waits there for its mission.
+TEST_F(ShippedMissions, OfTheTutorialCanBeDoneInTheFirstRoom) {
+    const std::vector<ShippedLevel> levels = Levels();
+    ASSERT_FALSE(levels.empty());
+    const MissionSetting& first = *missions.front();
+    ASSERT_EQ(first.id, Missions::firstMissionId);
+    const auto matching = std::ranges::count_if(levels.front().reports, [&](const Report& report) {
+        return std::get<0>(report) == first.actionType && std::get<1>(report) == first.objectType;
+    });
+    EXPECT_GE(matching, first.completeActionCount) << Name(first) << " in level " << levels.front().setting->id;
+}
+
 // Each level's objects count once, replays or not; a mission asks for at most what all the levels hold together.
 TEST_F(ShippedMissions, ThatCountLevelActionsFindEnoughObjectsInTheLevels) {
     const std::vector<ShippedLevel> levels = Levels();
