@@ -18,6 +18,9 @@ public:
     void Init() override;
     bool IsArmed() const { return isEnabled; }
     void EnableAutoComplete(BoolArgument flag) { isEnabled = flag; }
+    /// What it reports to the missions when it completes.
+    MissionActionType MissionAction() const { return missionActionType; }
+    MissionObjectType MissionObject() const { return missionObjectType; }
 
 private:
     void HandleAction(Dispatcher& sender, ActionEventType type, const ActionData& data);
