@@ -16,6 +16,10 @@ namespace {
 constexpr float quarterTurn = 90;
 constexpr float turnSeconds = 0.2f;
 
+bool IsLive(const Ref<Pipe>& pipe) {
+    return pipe->isEnabled;
+}
+
 }  // namespace
 
 ENGINE_CLASS(Pipe);
@@ -71,13 +75,14 @@ void Pipes::Init() {
     for (const Ref<Pipe>& pipe : correctPipes) Wire(*pipe, ActionEventType::PointerUp, "PipeRotated");
 }
 
+// A board that is still dead, waiting for its start, has nothing to offer: no hint leads into its view yet.
 bool Pipes::HintEnabled() const {
-    return !std::ranges::all_of(correctPipes, [](const Ref<Pipe>& pipe) { return pipe->rotation == 0; });
+    return std::ranges::all_of(correctPipes, IsLive) &&
+           !std::ranges::all_of(correctPipes, [](const Ref<Pipe>& pipe) { return pipe->rotation == 0; });
 }
 
 void Pipes::Skip() {
-    const auto isLive = [](const Ref<Pipe>& pipe) { return pipe->isEnabled; };
-    if (!std::ranges::all_of(correctPipes, isLive) || !HintEnabled()) return;
+    if (!HintEnabled()) return;
     for (const Ref<Pipe>& pipe : correctPipes) pipe->TurnHome();
     PipeRotated();
 }

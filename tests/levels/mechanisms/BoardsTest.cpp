@@ -39,6 +39,18 @@ TEST_F(Boards, OnlyAPipeAwayFromHomeIsHinted) {
     EXPECT_TRUE(board.HintEnabled());
 }
 
+TEST_F(Boards, ABoardWaitingForItsStartIsNotHintedUntilItsPipesAreLive) {
+    LoadBoard("{Board: {Pipes: {correctPipes: [Bar]}}, Bar: {Pipe: {maxRotations: 2}, BoxCollider: {}}}");
+    auto& pipe = Get<Pipe>("Bar");
+    const auto& board = Get<Pipes>("Board");
+    if (pipe.rotation == 0) Play({{0, 0}});
+    ASSERT_NE(pipe.rotation, 0);
+    pipe.Enable(false);
+    EXPECT_FALSE(board.HintEnabled());
+    pipe.Enable(true);
+    EXPECT_TRUE(board.HintEnabled());
+}
+
 TEST_F(Boards, TogglesRefusePressesWhileLinkedOnesMoveAndSkipReportsOnce) {
     LoadBoard(R"(Board: {ToggleMechanism: {toggles: [A, B], hintSeen: true}}
   A: {ToggleBase: {statesCount: 3, enabledState: -1, connectedToggles: [B]}, Touchable: {disableOnTouch: false}, BoxCollider: {}}
