@@ -127,8 +127,7 @@ void LevelCompleteMenu::UpdateCollectableIcon() {
 
 void LevelCompleteMenu::ShowSkinPicture(const Reward& reward) {
     // The studio draws the robot's looks once there is a window; without one, the prize keeps its plain glow.
-    const Ref<PartThumbnails> studio = PartThumbnails::Instance();
-    if (TexturePtr picture = studio ? studio->Draw(reward.skinReward) : nullptr) {
+    if (TexturePtr picture = PartThumbnails::PictureOf(reward.skinReward)) {
         collectableIcons[static_cast<int>(Collectable::Skin)]->texture = std::move(picture);
     }
 }
