@@ -56,6 +56,11 @@ bool PartThumbnails::CanDraw() {
     return Window::IsOpen();
 }
 
+TexturePtr PartThumbnails::PictureOf(CharacterPart part) {
+    const Ref<PartThumbnails> studio = Instance();
+    return studio ? studio->Draw(part) : nullptr;
+}
+
 TexturePtr PartThumbnails::Draw(CharacterPart part) {
     if (const auto found = drawn.find({part.type, part.id}); found != drawn.end()) return found->second;
     const int preset = characterSettings->GetPresetId(part.type, part.id);

@@ -27,6 +27,8 @@ public:
     static bool CanDraw();
     /// Drawn once and kept; null when the part doesn't exist or there is nothing to draw with.
     engine::TexturePtr Draw(CharacterPart part);
+    /// The same, from the studio of the running game; null when there is none, as in a test without the interface.
+    static engine::TexturePtr PictureOf(CharacterPart part);
 
 private:
     /// Where the camera looks, and how much it takes in, in metres.

@@ -9,11 +9,13 @@
 #include "core/save/Model.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/settings/RemoteConfig.h"
+#include "core/settings/Reward.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/Class.h"
 #include "engine/text/Text.h"
 #include "progression/robot/CharacterBlueprint.h"
+#include "progression/robot/PartThumbnails.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
@@ -111,7 +113,8 @@ void LevelCompleteMenu::UpdateCollectableIcon() {
     if (!setting) return;
     if (setting->levelType == LevelType::Alternative) {
         const std::string name = fmt::format("skin{}", setting->reward.skinReward.id + 1);
-        return SetCollectable(Collectable::Skin, "reward", name, colors::white);
+        SetCollectable(Collectable::Skin, "reward", name, colors::white);
+        return ShowSkinPicture(setting->reward);
     }
     if (setting->levelType == LevelType::Boss)
         return SetCollectable(Collectable::Artefact, "artefact", "found", foundColor);
@@ -120,6 +123,13 @@ void LevelCompleteMenu::UpdateCollectableIcon() {
         std::ranges::count(Model::GetData(Model::COLLECTED_FRAGMENTS), setting->id, &FragmentData::levelId);
     SetCollectable(Collectable::Fragment, "fragment", found ? "found" : "notFound", found ? foundColor : notFoundColor);
     if (!found) collectableIcons.front()->color = silhouette;
+}
+
+void LevelCompleteMenu::ShowSkinPicture(const Reward& reward) {
+    // The studio draws the robot's looks once there is a window; without one, the prize keeps its plain glow.
+    if (TexturePtr picture = PartThumbnails::PictureOf(reward.skinReward)) {
+        collectableIcons[static_cast<int>(Collectable::Skin)]->texture = std::move(picture);
+    }
 }
 
 void LevelCompleteMenu::SetCollectable(Collectable kind, std::string topKey, std::string bottomKey, Color textColor) {

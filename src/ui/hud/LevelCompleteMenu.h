@@ -16,6 +16,7 @@ class Texture;
 namespace orvex {
 
 class CharacterBlueprint;
+struct Reward;
 class CustomButton;
 class LocalizedText;
 class MultiplierGame;
@@ -54,6 +55,8 @@ private:
     void Cheer(float time);
     void UpdateCollectableIcon();
     void SetCollectable(Collectable kind, std::string topKey, std::string bottomKey, engine::Color textColor);
+    /// The look that an alternative level pays, pictured as the character screen pictures it.
+    void ShowSkinPicture(const Reward& reward);
     void TryLaunchReview();
 
     void StopMultiplierGame();

@@ -21,7 +21,7 @@
 #include "engine/scene/Class.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
-#include "progression/robot/CharacterMenu.h"
+#include "progression/robot/PartThumbnails.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/ResolutionManager.h"
@@ -365,9 +365,8 @@ void LevelSelect::UpdatePlayBox(bool instant) {
 }
 
 void LevelSelect::ShowSkinPicture(const Reward& reward) {
-    // The character screen draws the pictures of the robot's looks; until it has, the price shows none.
-    const Ref<CharacterMenu> robot = UIManager::Instance()->GetMenu(UIMenuType::CHARACTER).As<CharacterMenu>();
-    TexturePtr picture = robot && reward.skinReward.id != -1 ? robot->GetBodyPartThumbnail(reward.skinReward) : nullptr;
+    // The studio that draws the character screen's pictures draws this one; without it the price shows none.
+    TexturePtr picture = reward.skinReward.id != -1 ? PartThumbnails::PictureOf(reward.skinReward) : nullptr;
     alternativeSkinIcon->GetObject().SetActive(picture != nullptr);
     alternativeSkinIcon->texture = std::move(picture);
 }

@@ -16,6 +16,7 @@
 #include "progression/missions/Mission.h"
 #include "progression/missions/Missions.h"
 #include "progression/robot/CharacterMenu.h"
+#include "progression/robot/PartThumbnails.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
@@ -50,10 +51,9 @@ std::string Price(int batteries) {
     return fmt::format("-{}", batteries);
 }
 
-/// The part's own picture, once the character screen has drawn it; until then the icon stands in for it.
+/// The part's own picture, from the studio that draws the character screen's; without one the icon stands in for it.
 void ShowPartPicture(CharacterPart part, Image& icon, Picture* picture) {
-    const Ref<CharacterMenu> screen = CharacterScreen();
-    TexturePtr texture = screen ? screen->GetBodyPartThumbnail(part) : nullptr;
+    TexturePtr texture = PartThumbnails::PictureOf(part);
     icon.GetObject().SetActive(texture == nullptr);
     if (!picture) return;
     picture->GetObject().SetActive(texture != nullptr);

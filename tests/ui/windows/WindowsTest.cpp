@@ -320,7 +320,7 @@ TEST_F(WindowsTest, TheAlternativeLevelIsBoughtOnlyWithBatteriesEnough) {
     Press("ChapterMap/Content/Play");
     Wait(1);
     ASSERT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::UNLOCK_ALTERNATIVE_LEVEL);
-    EXPECT_EQ(TextOf("UnlockAlternativeLevelWindow/LevelName"), "- Grandpa's Attic -");
+    EXPECT_EQ(TextOf("UnlockAlternativeLevelWindow/LevelName"), "- Queen Tallow's Chandlery -");
     EXPECT_EQ(TextOf("UnlockAlternativeLevelWindow/SkinName"), "Wick");
     EXPECT_EQ(TextOf("UnlockAlternativeLevelWindow/Cost/Text"), fmt::format("-{}", price));
 
