@@ -7,12 +7,16 @@ namespace {
 
 using orvex::Hints;
 
-/// expect hint PATH: what a hint would point at now. It takes none, so it costs no star.
+/// expect hint PATH: what a hint would point at now, that or a part of it, as one tile of a board whose tiles lie as
+/// chance left them. It takes none, so it costs no star.
 void ExpectHint(Session& session, Words& words) {
     AwaitObject(session, words.Take(), [](const engine::Object& object) -> Objection {
         if (!Hints::HasHints()) return "there is no hint";
         const engine::Object& hinted = Hints::availableHints.front().component->GetObject();
-        return &hinted == &object ? Objection() : "the hint is " + hinted.Path();
+        for (const engine::Object* part = &hinted; part; part = part->Parent()) {
+            if (part == &object) return Objection();
+        }
+        return "the hint is " + hinted.Path();
     });
 }
 
