@@ -135,6 +135,8 @@ void ChargeMechanism::StartReset() {
 }
 
 void ChargeMechanism::Skip() {
+    // Dead until its start, like the boards: solved early, it would report before the room is ready for it.
+    if (!isActive) return;
     Complete();
     ShowPercent();
 }

@@ -187,13 +187,17 @@ TEST_F(Panels, TheChargeClimbsOnlyInItsZoneAndOverChargingDrainsEverything) {
     EXPECT_EQ(Reports(), 0);
 }
 
-TEST_F(Panels, SkippingTheChargeReportsAtOnce) {
+TEST_F(Panels, SkippingTheChargeReportsAtOnceButNotWhileItIsDead) {
     LoadBoard(R"(Bar: {copies: 7, MaterialStyle: {}}
   Tap: {Touchable: {disableOnTouch: false}, BoxCollider: {}}
-  Board: {ChargeMechanism: {bars: Bar, zoneColors: [plum, moss, coral], activator: Tap}})");
-    Get<ChargeMechanism>("Board").Skip();
+  Board: {ChargeMechanism: {bars: Bar, zoneColors: [plum, moss, coral], activator: Tap, isActive: false}})");
+    auto& charge = Get<ChargeMechanism>("Board");
+    charge.Skip();
+    EXPECT_EQ(Reports(), 0) << "not started yet";
+    charge.Activate();
+    charge.Skip();
     EXPECT_EQ(Reports(), 1);
-    EXPECT_FALSE(Get<ChargeMechanism>("Board").HintEnabled());
+    EXPECT_FALSE(charge.HintEnabled());
 }
 
 /// Three dots in each of two rows, from the bottom left.
