@@ -1,4 +1,5 @@
 #include <sstream>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -52,9 +53,60 @@ std::vector<FragmentData> FragmentsOf(std::string_view text) {
     return fragments;
 }
 
+/// Records written as numbers joined by colons, such as 8:3, apart; a word after the numbers, such as `claimed`,
+/// comes last.
+std::vector<std::vector<std::string>> FieldsOf(std::string_view text) {
+    std::vector<std::vector<std::string>> records;
+    std::istringstream words{std::string(text)};
+    for (std::string word; words >> word;) {
+        std::vector<std::string>& fields = records.emplace_back();
+        std::istringstream parts{word};
+        for (std::string part; std::getline(parts, part, ':');) fields.push_back(part);
+    }
+    return records;
+}
+
+int NumberOf(const std::vector<std::string>& fields, std::size_t at) {
+    if (at >= fields.size()) return 0;
+    try {
+        return std::stoi(fields[at]);
+    } catch (const std::logic_error&) {
+        throw Failure(fmt::format("'{}' is not a number", fields[at]));
+    }
+}
+
+/// Missions as ID:COUNT or ID:COUNT:claimed, level stars as LEVEL:STARS, arcade games as GAME:BOARD:PACK, where BOARD
+/// is the last one completed. False when the key holds none of those.
+bool GivenRecords(SaveValue& value, std::string_view text) {
+    const auto records = FieldsOf(text);
+    if (auto* missions = std::get_if<std::vector<MissionData>>(&value)) {
+        missions->clear();
+        for (const auto& fields : records) {
+            if (fields.size() > 2 && fields[2] != "claimed")
+                throw Failure(fmt::format("'{}' is not 'claimed'", fields[2]));
+            missions->push_back(
+                {.id = NumberOf(fields, 0), .actionCount = NumberOf(fields, 1), .claimed = fields.size() > 2});
+        }
+    } else if (auto* stars = std::get_if<std::vector<LevelStarsData>>(&value)) {
+        stars->clear();
+        for (const auto& fields : records)
+            stars->push_back({.levelId = NumberOf(fields, 0), .stars = NumberOf(fields, 1)});
+    } else if (auto* games = std::get_if<std::vector<ArcadeGameData>>(&value)) {
+        games->clear();
+        for (const auto& fields : records) {
+            games->push_back({.gameId = NumberOf(fields, 0),
+                              .lastCompletedDifficulty = NumberOf(fields, 1),
+                              .lastRedeemedPack = NumberOf(fields, 2)});
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 /// given KEY VALUE: a number, or a list of numbers such as [60, 56], in the save that the game starts from; for the
-/// collected fragments, a list such as `EmberGlass:60 EmberBulb:56:used`. It comes before `launch`, as a player's
-/// earlier runs would.
+/// collected fragments, a list such as `EmberGlass:60 EmberBulb:56:used`, and likewise for missions, level stars and
+/// arcade games (see `GivenRecords`). It comes before `launch`, as a player's earlier runs would.
 void Given(Session&, Words& words) {
     BeforeLaunch("given");
     const std::string key = words.Take();
@@ -64,8 +116,8 @@ void Given(Session&, Words& words) {
     Model::Init(platform::Current().device->SystemLanguage(), LocalNow());
     SaveValue* value = Model::Find(key);
     if (!value) throw Failure(fmt::format("the save has no key '{}'", key));
-    if (auto* fragments = std::get_if<std::vector<FragmentData>>(value)) {
-        *fragments = FragmentsOf(text);
+    if (auto* fragments = std::get_if<std::vector<FragmentData>>(value)) *fragments = FragmentsOf(text);
+    if (std::holds_alternative<std::vector<FragmentData>>(*value) || GivenRecords(*value, text)) {
         Persistence::Save();
         return Model::Close();
     }

@@ -27,7 +27,11 @@ void CurrencyCounter::Describe(Class<CurrencyCounter>& c) {
 
 void CurrencyCounter::Created() {
     if (openShopOnClick) {
-        GetObject().GetOrAdd<Button>().OnClick.Add(this, [] { Windows::Instance()->OpenWindow(WindowType::SHOP); });
+        GetObject().GetOrAdd<Button>();
+        // The plus beside the amount is a button of its own, which takes the press first: it opens the shop too.
+        for (Button* button : GetObject().GetAllInTree<Button>(Hidden::Include)) {
+            button->OnClick.Add(this, [] { Windows::Instance()->OpenWindow(WindowType::SHOP); });
+        }
     }
     if (auto* attractor = GetObject().GetInTree<ParticleAttractor>()) {
         attractor->OnArrival.Add(this, &CurrencyCounter::CounterFilled);
