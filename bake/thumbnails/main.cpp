@@ -14,7 +14,8 @@
 #include "platform/desktop/Desktop.h"
 #include "tools/authoring/ThumbnailCapture.h"
 
-// Pictures every level of the story from where its player first stands, for the chapter map's level cards.
+// Pictures every level of the story from where its player first stands, for the chapter map's level cards and the
+// daily challenges' cards.
 
 using namespace engine;
 
@@ -67,11 +68,14 @@ int main(int count, char** arguments) try {
     world.Install<Assets>(std::vector<std::filesystem::path>{arguments[1], arguments[2]});
     const auto story = The<Assets>().Load<orvex::SceneSettings>("Settings/Story");
     int baked = 0;
-    for (const auto& level : story->storyLevels) {
-        const std::string scene = orvex::OrvexUtils::GetGameSceneName(level->id, false);
-        Bake(scene, folder / (scene + "Thumbnail.png"));
-        world.Step(0);
-        ++baked;
+    // The daily challenges' cards show their levels too.
+    for (const auto* levels : {&story->storyLevels, &story->challengeLevels}) {
+        for (const auto& level : *levels) {
+            const std::string scene = orvex::OrvexUtils::GetGameSceneName(level->id, false);
+            Bake(scene, folder / (scene + "Thumbnail.png"));
+            world.Step(0);
+            ++baked;
+        }
     }
     std::filesystem::remove_all(scratch);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

@@ -83,7 +83,8 @@ private:
     engine::Ref<CustomButton> challenges;
     /// Null until a challenge has been shown.
     engine::Asset<DailyChallengeSetting> currentSetting;
-    std::string levelThumbnailPathFormat = "Assets/UI/Thumbnails/ChallengeLevels/{0}Thumbnail.png";
+    /// Where the thumbnail bake puts every level's picture, the challenges' too.
+    std::string levelThumbnailPathFormat = "Assets/UI/Thumbnails/Levels/{0}Thumbnail.png";
     std::string puzzleThumbnailPathFormat = "Assets/UI/Thumbnails/Puzzles/{0}Thumbnail{1}.png";
     std::vector<engine::Ref<DailyChallengeCard>> challengeCards;
 
