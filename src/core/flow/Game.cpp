@@ -145,6 +145,7 @@ void Game::RequestNotificationsAfter(bool& pending, float delay) {
 void Game::RequestNotificationsAutorization() {
     StartCoroutine(Notifications::RequestAuthorization());
     Notifications::UpdateStartNotifications();
+    Notifications::ScheduleNotification(Notifications::dailyChallengeId);
 }
 
 }  // namespace orvex

@@ -1,6 +1,8 @@
 #include "core/flow/InGameCurrency.h"
 
 #include "core/save/Model.h"
+#include "core/services/Notifications.h"
+#include "puzzles/arcade/Arcade.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Windows.h"
 
@@ -22,6 +24,13 @@ bool InGameCurrency::SpendCurrency(CurrencyType currency, int amount, bool openS
 }
 
 void InGameCurrency::TokensUpdated() {
+    // Tokens are of use only where a finished pack waits for one.
+    const engine::Ref<Arcade> arcade = Arcade::Instance();
+    if (Model::GetCurrency(CurrencyType::ArcadeToken) > 0 && arcade && arcade->HasUnredeemedPack()) {
+        Notifications::ScheduleNotification(Notifications::useTokensId);
+    } else {
+        Notifications::CancelNotification(Notifications::useTokensId);
+    }
     UIManager::Instance()->UpdateExclamations();
 }
 

@@ -42,8 +42,12 @@ constexpr AchievementInfo catalogue[] = {
 }  // namespace
 
 void Achievements::Init() {
-    Service().SignIn([](const std::optional<std::string>&) {});
+    Service().SignIn([](const std::optional<std::string>&) { OnSignedIn(); });
     engine::The<Account>().inited = true;
+}
+
+void Achievements::OnSignedIn() {
+    if (const engine::Ref<Missions> missions = Missions::Instance()) missions->CheckMissionAchievemnt();
 }
 
 std::optional<std::vector<std::string>> Achievements::ShowAchievements() {

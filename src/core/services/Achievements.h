@@ -31,6 +31,9 @@ public:
 
     /// Signs the player in.
     static void Init();
+    /// The sign-in's answer, whether or not it succeeded: the achievements of the missions and of the whole game are
+    /// looked at again, since those earned before it were dropped.
+    static void OnSignedIn();
     /// Opens the service's own screen. One that has none returns the earned ids, for the game to list.
     static std::optional<std::vector<std::string>> ShowAchievements();
     /// Every achievement that the game reports, in the order of the list.

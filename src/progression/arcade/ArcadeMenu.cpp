@@ -206,6 +206,8 @@ void ArcadeMenu::SetGame(int game, bool instant) {
     SetGameLogo(game, instant);
     UpdatePacksState();
     UpdateExclamations();
+    // The hub's cabinet shows the game that is chosen.
+    if (const Ref<MainWorld> hub = MainWorld::Instance()) hub->SetArcadeGame(game);
 }
 
 void ArcadeMenu::SetGameLogo(int game, bool instant) {

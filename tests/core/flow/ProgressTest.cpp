@@ -135,10 +135,13 @@ TEST_F(ProgressTest, ThePlayerIsAskedAboutRemindersAWhileAfterTheLevelThatIsMean
     Wait(6);
     Complete(Game::notificationsLevelId);
     TheGame().CinematicComplete();
+    Notifications::CancelNotification(Notifications::dailyChallengeId);
     Wait(5);
     EXPECT_TRUE(Notifications::CanRequest());
     Wait(2);
     EXPECT_FALSE(Notifications::CanRequest());
+    // Once asked, the player is also told of the next daily challenge.
+    EXPECT_FALSE(Reminder(Notifications::dailyChallengeId).IsNull());
 }
 
 TEST_F(ProgressTest, TheReviewIsLaunchedOnceForTheLevelThatPreparedIt) {

@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
 #include "core/settings/CharacterSettings.h"
+#include "core/settings/DailyChallengeSettings.h"
 #include "core/settings/DialogueSettings.h"
 #include "core/settings/GameSettings.h"
+#include "core/settings/MissionSetting.h"
 #include "core/settings/SceneSettings.h"
 #include "core/settings/TextTable.h"
 #include "engine/assets/Assets.h"
@@ -111,6 +113,34 @@ TEST_F(SettingsTest, TheShippedSettingsAgreeWithOneAnother) {
         EXPECT_TRUE(robot->HasPart(level->reward.skinReward)) << level->id;
     }
     for (int id = 0; id < std::ssize(robot->presets); ++id) EXPECT_TRUE(robot->GetPartSettings(id)) << id;
+}
+
+// The interface makes these keys of a number in the settings; a missing one would show as "null".
+TEST_F(SettingsTest, EveryTextThatTheShippedSettingsNameByNumberExists) {
+    const auto story = Shipped<SceneSettings>("Settings/Story");
+    const auto robot = Shipped<CharacterSettings>("Settings/Character");
+    const auto daily = Shipped<DailyChallengeSettings>("Settings/DailyChallenges");
+    const auto texts = Shipped<TextTable>("English");
+    std::vector<std::string> keys;
+    for (int chapter = 0; chapter < std::ssize(story->chapters); ++chapter) {
+        keys.push_back(fmt::format("chapter{}Name", chapter + 1));
+        keys.push_back(fmt::format("artefact{}", chapter));
+    }
+    for (const auto& level : story->alternativeLevels) keys.push_back(fmt::format("Level{:02}Name", level->id));
+    for (int preset = 0; preset < std::ssize(robot->presets); ++preset)
+        keys.push_back(fmt::format("skin{}", preset + 1));
+    for (const auto& challenge : daily->challenges) {
+        keys.push_back(fmt::format("dailyChallenge{}", challenge->id));
+        keys.push_back(fmt::format("dailyChallengeDescription{}", challenge->id));
+    }
+    const std::vector<std::string> missions = engine::The<engine::Assets>().Labelled("Missions");
+    ASSERT_THAT(missions, testing::Not(testing::IsEmpty()));
+    for (const std::string& address : missions) {
+        const auto mission = Shipped<MissionSetting>(address);
+        keys.push_back(fmt::format("mission{}", mission->id));
+        keys.push_back(fmt::format("missionDescription{}", mission->id));
+    }
+    for (const std::string& key : keys) EXPECT_TRUE(texts->Find(key)) << key;
 }
 
 // An id of any folder loads, and one of the wrong folder would only be left out of its playlist.

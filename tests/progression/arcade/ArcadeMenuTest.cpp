@@ -1,11 +1,15 @@
 #include "core/flow/InGameCurrency.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Element.h"
 #include "engine/canvas/Image.h"
 #include "engine/particles/CanvasParticles.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Text.h"
+#include "levels/props/LightProps.h"
 #include "progression/arcade/ArcadeMenu.h"
 #include "progression/arcade/ArcadePack.h"
+#include "progression/hub/MainWorld.h"
 #include "puzzles/arcade/ArcadeFixture.h"
 #include "support/LogCapture.h"
 #include "ui/framework/CustomButton.h"
@@ -67,6 +71,22 @@ TEST_F(ArcadeMenuTest, PacksShowTheRecordAndAFinishedPackIsBoughtWithATokenFromT
     EXPECT_TRUE(Board(5).isSelected);
     EXPECT_TRUE(Board(5).isUnlocked);
     EXPECT_EQ(PlayLabel(), "Play");
+}
+
+TEST_F(ArcadeMenuTest, TheHubsCabinetShowsTheGameThatIsChosen) {
+    Given(Model::ARCADE_TUTORIAL, false);
+    StartInHub();
+    Object& coin = Find("Arcade/Coin");
+    auto& screen = coin.Parent()->Add<ArcadeScreen>();
+    screen.screenAnimations = {{.textures = {The<Assets>().Load<Texture>("Assets/UI/MoreGamesPromo.png")}}};
+    screen.arcadeGamesObjects = {&coin};
+    MainWorld::Instance()->arcadeScreen = &screen;
+    ASSERT_EQ(screen.currentGame, -1);
+
+    OpenArcade();
+    EXPECT_EQ(screen.currentGame, 0);
+    EXPECT_EQ(screen.textureId, 0);
+    EXPECT_TRUE(coin.IsActive());
 }
 
 TEST_F(ArcadeMenuTest, ABoardIsPickedByOneTapAndPlayedByASecondButNotInAPackStillToBeBought) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/flow/GameProgress.h"
 #include "core/level/Level.h"
 #include "core/services/Achievements.h"
@@ -5,6 +7,7 @@
 #include "core/settings/MissionSetting.h"
 #include "engine/canvas/Button.h"
 #include "engine/text/Text.h"
+#include "platform/GamesService.h"
 #include "progression/missions/MissionsFixture.h"
 #include "progression/robot/CustomizableCharacter.h"
 #include "support/LogCapture.h"
@@ -209,6 +212,48 @@ TEST_F(MissionsTest, TheLastMissionDoneEarnsBothAchievementsWhenTheRestOfTheGame
     EXPECT_THAT(
         Achievements::ShowAchievements(),
         Optional(UnorderedElementsAre(Missions::allMissionsAchievement, Achievements::gameProgressAchievement)));
+}
+
+/// A games service whose sign-in answers only when the test says so, and which lists what it was told.
+struct SlowSignIn : platform::GamesService {
+    platform::Done answer;
+    bool signedIn = false;
+    std::vector<std::string> reported;
+
+    void SignIn(platform::Done done) override { answer = std::move(done); }
+    bool IsSignedIn() override { return signedIn; }
+    void ReportProgress(const std::string& id, double, platform::Done done) override {
+        reported.push_back(id);
+        done(std::nullopt);
+    }
+    std::optional<std::vector<std::string>> ShowAchievements() override { return reported; }
+    void Answer() {
+        signedIn = true;
+        std::exchange(answer, {})(std::nullopt);
+    }
+};
+
+TEST_F(MissionsTest, WhatWasDoneBeforeTheSignInIsReportedOnceItAnswers) {
+    auto& games = services.Use<SlowSignIn>(services.games);
+    // The whole game done, as on a save brought from another phone.
+    std::vector<LevelStarsData> stars;
+    for (const int id : {60, 5, 102, 7, 21, 10, 59}) stars.push_back({.levelId = id, .stars = 3});
+    Given(Model::LEVEL_STARS, stars);
+    std::vector<ArcadeGameData> arcade;
+    for (int game = 0; game < 6; ++game) arcade.push_back({.gameId = game, .lastCompletedDifficulty = 999});
+    Given(Model::ARCADE, arcade);
+    std::vector<MissionData> missions;
+    for (const int id : {0, 1, 2, 3, 4, 5, 6, 7, 25}) missions.push_back({.id = id, .actionCount = 5, .claimed = true});
+    Given(Model::MISSIONS, missions);
+    StartPlaying();
+    ASSERT_EQ(GameProgress::GetTotalProgress(), 1);
+    // The missions were looked at before anybody was signed in, so nothing reached the service then.
+    ASSERT_TRUE(games.answer);
+    EXPECT_THAT(games.reported, IsEmpty());
+
+    games.Answer();
+    EXPECT_THAT(games.reported,
+                UnorderedElementsAre(Missions::allMissionsAchievement, Achievements::gameProgressAchievement));
 }
 
 /// A new player, in the game's tutorial.

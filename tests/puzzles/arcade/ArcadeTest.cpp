@@ -1,3 +1,5 @@
+#include "core/flow/InGameCurrency.h"
+#include "core/services/Notifications.h"
 #include "progression/missions/Missions.h"
 #include "puzzles/arcade/Arcade.h"
 #include "puzzles/arcade/ArcadeFixture.h"
@@ -80,6 +82,19 @@ TEST_F(ArcadeTest, TheLastBoardOfAPackPaysItsRewardTheFirstTimeOnlyAndTheRewardW
     EXPECT_EQ(SavedRecord(), (ArcadeGameData{0, 4, 0}));
     EXPECT_EQ(SavedBalance(CurrencyType::Battery), batteries + 100);
     EXPECT_FALSE(TheArcade().showRewardWindow);
+}
+
+TEST_F(ArcadeTest, TokensAreRemindedOfOnlyWhileAFinishedPackWaitsForOne) {
+    StartInHub();
+    const auto reminded = [&] { return !Reminder(Notifications::useTokensId).IsNull(); };
+    InGameCurrency::AddCurrency(CurrencyType::ArcadeToken, 1, true, true);
+    EXPECT_FALSE(reminded());
+    for (int order = 0; order < 5; ++order) Solve(order);
+    ASSERT_TRUE(TheArcade().HasUnredeemedPack());
+    InGameCurrency::AddCurrency(CurrencyType::ArcadeToken, 1, true, true);
+    EXPECT_TRUE(reminded());
+    EXPECT_TRUE(InGameCurrency::SpendCurrency(CurrencyType::ArcadeToken, 2, false));
+    EXPECT_FALSE(reminded());
 }
 
 TEST_F(ArcadeTest, TheLastPackPaysTheBaseAndAShareForEachPackBeforeIt) {
