@@ -35,26 +35,7 @@ void Content(Session&, Words& words) {
     World::Current().Install<Assets>(folders);
 }
 
-/// Fragments written as ID:LEVEL, or ID:LEVEL:used once placed, apart.
-std::vector<FragmentData> FragmentsOf(std::string_view text) {
-    std::vector<FragmentData> fragments;
-    std::istringstream words{std::string(text)};
-    for (std::string word; words >> word;) {
-        const std::size_t first = word.find(':');
-        if (first == word.npos) throw Failure(fmt::format("'{}' is not a fragment as ID:LEVEL", word));
-        const std::size_t second = word.find(':', first + 1);
-        const std::string tail = second == word.npos ? "" : word.substr(second + 1);
-        if (!tail.empty() && tail != "used")
-            throw Failure(fmt::format("'{}' ends in neither the level nor 'used'", word));
-        fragments.push_back({.id = word.substr(0, first),
-                             .levelId = std::stoi(word.substr(first + 1, second - first - 1)),
-                             .used = tail == "used"});
-    }
-    return fragments;
-}
-
-/// Records written as numbers joined by colons, such as 8:3, apart; a word after the numbers, such as `claimed`,
-/// comes last.
+/// Records written as fields joined by colons, such as 8:3 or EmberGlass:60:used, apart.
 std::vector<std::vector<std::string>> FieldsOf(std::string_view text) {
     std::vector<std::vector<std::string>> records;
     std::istringstream words{std::string(text)};
@@ -75,17 +56,29 @@ int NumberOf(const std::vector<std::string>& fields, std::size_t at) {
     }
 }
 
-/// Missions as ID:COUNT or ID:COUNT:claimed, level stars as LEVEL:STARS, arcade games as GAME:BOARD:PACK, where BOARD
-/// is the last one completed. False when the key holds none of those.
+/// A record's last field, which may be only that word or nothing.
+bool Flagged(const std::vector<std::string>& fields, std::size_t at, std::string_view word) {
+    if (fields.size() > at && fields[at] != word) throw Failure(fmt::format("'{}' is not '{}'", fields[at], word));
+    return fields.size() > at;
+}
+
+/// Fragments as ID:LEVEL or ID:LEVEL:used once placed, missions as ID:COUNT or ID:COUNT:claimed, level stars as
+/// LEVEL:STARS, arcade games as GAME:BOARD:PACK, where BOARD is the last one completed. False when the key holds none
+/// of those.
 bool GivenRecords(SaveValue& value, std::string_view text) {
     const auto records = FieldsOf(text);
-    if (auto* missions = std::get_if<std::vector<MissionData>>(&value)) {
+    if (auto* fragments = std::get_if<std::vector<FragmentData>>(&value)) {
+        fragments->clear();
+        for (const auto& fields : records) {
+            if (fields.size() < 2) throw Failure(fmt::format("'{}' is not a fragment as ID:LEVEL", fields.front()));
+            fragments->push_back({.id = fields[0], .levelId = NumberOf(fields, 1), .used = Flagged(fields, 2, "used")});
+        }
+    } else if (auto* missions = std::get_if<std::vector<MissionData>>(&value)) {
         missions->clear();
         for (const auto& fields : records) {
-            if (fields.size() > 2 && fields[2] != "claimed")
-                throw Failure(fmt::format("'{}' is not 'claimed'", fields[2]));
-            missions->push_back(
-                {.id = NumberOf(fields, 0), .actionCount = NumberOf(fields, 1), .claimed = fields.size() > 2});
+            missions->push_back({.id = NumberOf(fields, 0),
+                                 .actionCount = NumberOf(fields, 1),
+                                 .claimed = Flagged(fields, 2, "claimed")});
         }
     } else if (auto* stars = std::get_if<std::vector<LevelStarsData>>(&value)) {
         stars->clear();
@@ -116,8 +109,7 @@ void Given(Session&, Words& words) {
     Model::Init(platform::Current().device->SystemLanguage(), LocalNow());
     SaveValue* value = Model::Find(key);
     if (!value) throw Failure(fmt::format("the save has no key '{}'", key));
-    if (auto* fragments = std::get_if<std::vector<FragmentData>>(value)) *fragments = FragmentsOf(text);
-    if (std::holds_alternative<std::vector<FragmentData>>(*value) || GivenRecords(*value, text)) {
+    if (GivenRecords(*value, text)) {
         Persistence::Save();
         return Model::Close();
     }
