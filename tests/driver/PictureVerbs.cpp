@@ -1,5 +1,8 @@
 #include "driver/Script.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace driver {
 namespace {
@@ -18,7 +21,20 @@ void ShowsPicture(Session& session, Words& words) {
     });
 }
 
-const bool added = AddVerbs({{"expect picture", ShowsPicture}});
+/// expect texture PATH UI/Cabinet/TubeSort2: the first renderer on or below the object draws with the picture at that
+/// address, such as the frame that a screen in the world shows now.
+void DrawsTexture(Session& session, Words& words) {
+    const std::string path = words.Take();
+    const std::string address = words.Take();
+    const Asset<Texture> expected = The<Assets>().Load<Texture>(address);
+    AwaitComponent<Renderer>(session, path, [&](const Renderer& renderer) {
+        const TexturePtr drawn = renderer.GetTexture(property::texture);
+        if (drawn == expected) return Objection();
+        return Objection(drawn ? "it draws with another texture" : "it draws with no texture");
+    });
+}
+
+const bool added = AddVerbs({{"expect picture", ShowsPicture}, {"expect texture", DrawsTexture}});
 
 }  // namespace
 }  // namespace driver

@@ -4,6 +4,7 @@
 #include "engine/canvas/Element.h"
 #include "engine/canvas/Image.h"
 #include "engine/particles/CanvasParticles.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "levels/props/LightProps.h"
@@ -76,17 +77,16 @@ TEST_F(ArcadeMenuTest, PacksShowTheRecordAndAFinishedPackIsBoughtWithATokenFromT
 TEST_F(ArcadeMenuTest, TheHubsCabinetShowsTheGameThatIsChosen) {
     Given(Model::ARCADE_TUTORIAL, false);
     StartInHub();
-    Object& coin = Find("Arcade/Coin");
-    auto& screen = coin.Parent()->Add<ArcadeScreen>();
-    screen.screenAnimations = {{.textures = {The<Assets>().Load<Texture>("Assets/UI/MoreGamesPromo.png")}}};
-    screen.arcadeGamesObjects = {&coin};
-    MainWorld::Instance()->arcadeScreen = &screen;
+    const ArcadeScreen& screen = *Find("Arcade/Screen").Get<ArcadeScreen>();
+    const Renderer& glass = *Find("Arcade/Screen").Get<Renderer>();
     ASSERT_EQ(screen.currentGame, -1);
+    const Asset<Texture> idle = glass.GetTexture(property::texture);
+    EXPECT_EQ(idle, The<Assets>().Load<Texture>("UI/Cabinet/TubeSort1")) << "a picture before any game is chosen";
 
     OpenArcade();
     EXPECT_EQ(screen.currentGame, 0);
-    EXPECT_EQ(screen.textureId, 0);
-    EXPECT_TRUE(coin.IsActive());
+    EXPECT_EQ(glass.GetTexture(property::texture),
+              The<Assets>().Load<Texture>(fmt::format("UI/Cabinet/TubeSort{}", screen.textureId + 1)));
 }
 
 TEST_F(ArcadeMenuTest, ABoardIsPickedByOneTapAndPlayedByASecondButNotInAPackStillToBeBought) {
