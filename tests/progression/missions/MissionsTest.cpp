@@ -55,6 +55,18 @@ protected:
         StartInHub();
         AwaitMissions();
     }
+    /// Every story level and every arcade board done, and those missions claimed.
+    void GivenStoryAndArcadeDone(std::initializer_list<int> claimedMissions) {
+        std::vector<LevelStarsData> stars;
+        for (const int id : {60, 5, 102, 7, 21, 10, 59}) stars.push_back({.levelId = id, .stars = 3});
+        Given(Model::LEVEL_STARS, stars);
+        std::vector<ArcadeGameData> arcade;
+        for (int game = 0; game < 6; ++game) arcade.push_back({.gameId = game, .lastCompletedDifficulty = 999});
+        Given(Model::ARCADE, arcade);
+        std::vector<MissionData> missions;
+        for (const int id : claimedMissions) missions.push_back({.id = id, .actionCount = 5, .claimed = true});
+        Given(Model::MISSIONS, missions);
+    }
     static void Report(MissionActionType action, MissionObjectType object, const std::string& name) {
         TheMissions().OnLevelMissionAction(action, object, name);
     }
@@ -192,15 +204,7 @@ TEST_F(MissionsTest, SkinQueriesGoByPresetWhateverTheRewardsType) {
 
 TEST_F(MissionsTest, TheLastMissionDoneEarnsBothAchievementsWhenTheRestOfTheGameIsDone) {
     // Every story level and every arcade board done, and every mission but the second.
-    std::vector<LevelStarsData> stars;
-    for (const int id : {60, 5, 102, 7, 21, 10, 59}) stars.push_back({.levelId = id, .stars = 3});
-    Given(Model::LEVEL_STARS, stars);
-    std::vector<ArcadeGameData> arcade;
-    for (int game = 0; game < 6; ++game) arcade.push_back({.gameId = game, .lastCompletedDifficulty = 999});
-    Given(Model::ARCADE, arcade);
-    std::vector<MissionData> missions;
-    for (const int id : {0, 2, 3, 4, 5, 6, 7, 25}) missions.push_back({.id = id, .actionCount = 5, .claimed = true});
-    Given(Model::MISSIONS, missions);
+    GivenStoryAndArcadeDone({0, 2, 3, 4, 5, 6, 7, 25});
     StartPlaying();
     EXPECT_FLOAT_EQ(GameProgress::GetMissionsProgress(), 8.f / 9);
     EXPECT_THAT(Achievements::ShowAchievements(), Optional(IsEmpty()));
@@ -236,15 +240,7 @@ struct SlowSignIn : platform::GamesService {
 TEST_F(MissionsTest, WhatWasDoneBeforeTheSignInIsReportedOnceItAnswers) {
     auto& games = services.Use<SlowSignIn>(services.games);
     // The whole game done, as on a save brought from another phone.
-    std::vector<LevelStarsData> stars;
-    for (const int id : {60, 5, 102, 7, 21, 10, 59}) stars.push_back({.levelId = id, .stars = 3});
-    Given(Model::LEVEL_STARS, stars);
-    std::vector<ArcadeGameData> arcade;
-    for (int game = 0; game < 6; ++game) arcade.push_back({.gameId = game, .lastCompletedDifficulty = 999});
-    Given(Model::ARCADE, arcade);
-    std::vector<MissionData> missions;
-    for (const int id : {0, 1, 2, 3, 4, 5, 6, 7, 25}) missions.push_back({.id = id, .actionCount = 5, .claimed = true});
-    Given(Model::MISSIONS, missions);
+    GivenStoryAndArcadeDone({0, 1, 2, 3, 4, 5, 6, 7, 25});
     StartPlaying();
     ASSERT_EQ(GameProgress::GetTotalProgress(), 1);
     // The missions were looked at before anybody was signed in, so nothing reached the service then.
