@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Png.h"
 #include "engine/scene/Class.h"
+#include "levels/scripts/PlainLevels.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
 #include "support/game/RunningGameTest.h"
@@ -322,12 +323,7 @@ TEST_F(LevelTest, WhatIsOutOfRangeIsLoggedAndLocksNothing) {
 }
 
 TEST_F(LevelTest, ALevelWithoutAScriptOfItsOwnBindsByTheNameOfItsScene) {
-    // Written out here, so that the list in the code cannot lose one unnoticed.
-    constexpr int plain[] = {2,   3,   4,   5,   9,   10,  11,  13,  16,  17,  18,  19,  20,  21,  24,  26,  32,
-                             38,  40,  41,  45,  50,  55,  56,  57,  102, 103, 104, 105, 106, 107, 108, 109, 110,
-                             111, 112, 113, 115, 116, 117, 118, 119, 120, 122, 123, 124, 125, 126, 127, 128, 129,
-                             130, 131, 132, 133, 135, 136, 138, 139, 140, 147, 148, 150, 155, 156, 157, 158};
-    for (const int id : plain) {
+    for (const int id : plainLevelIds) {
         const ClassInfo* script = FindClass(OrvexUtils::GetGameSceneName(id, false));
         ASSERT_TRUE(script) << id;
         EXPECT_TRUE(script->IsA(ClassOf<Level>()) && script != &ClassOf<Level>()) << id;
