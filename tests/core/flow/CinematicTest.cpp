@@ -36,7 +36,7 @@ timeline:
 };
 
 TEST_F(CinematicTest, ASectionRepeatsUntilItsDialogueIsOverAndTheEndCountsOnce) {
-    Play("{StartDialogue: 1000, StartLoop: 90}");
+    Play("{StartDialogue: 20100, StartLoop: 90}");
     Wait(6);
     EXPECT_THAT(Time(), testing::AllOf(testing::Ge(1), testing::Lt(1.55)));
     for (; Dialogue::Instance()->isInDialogue; Step()) Dialogue::Instance()->DialogueClicked();
@@ -48,14 +48,14 @@ TEST_F(CinematicTest, ASectionRepeatsUntilItsDialogueIsOverAndTheEndCountsOnce) 
 }
 
 TEST_F(CinematicTest, ASectionHoldsForADialogueThatStartsInsideItEvenAfterOneThatFailed) {
-    Play("{StartDialogue: 9999}\n    1.5: {StartLoop: 120}\n    1.7: {StartDialogue: 1000}");
+    Play("{StartDialogue: 9999}\n    1.5: {StartLoop: 120}\n    1.7: {StartDialogue: 20100}");
     Wait(6);
     EXPECT_TRUE(Dialogue::Instance()->isInDialogue);
     EXPECT_LT(Time(), 2.05);
 }
 
 TEST_F(CinematicTest, AfterASkipItsSignalsAreIgnored) {
-    Play("{StartDialogue: 1000}");
+    Play("{StartDialogue: 20100}");
     cinematic->Interrupt();
     Wait(4);
     EXPECT_FALSE(Dialogue::Instance()->isInDialogue);
