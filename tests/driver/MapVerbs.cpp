@@ -6,6 +6,7 @@
 #include "core/LocalTime.h"
 #include "core/save/Model.h"
 #include "core/save/Persistence.h"
+#include "core/settings/SceneSettings.h"
 #include "driver/Script.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Names.h"
@@ -97,9 +98,26 @@ bool GivenRecords(SaveValue& value, std::string_view text) {
     return true;
 }
 
+/// The whole story won, as the catalogue has it: every level and alternative on the map with three stars, and the
+/// last of them the furthest completed. So a walk of a finished game needs no change as rooms are added.
+void GivenStoryComplete() {
+    const auto story = The<Assets>().Load<SceneSettings>("Settings/Story");
+    std::vector<int> ids;
+    std::vector<LevelStarsData> stars;
+    for (const Asset<LevelSceneSetting>& level : story->storyLevels) {
+        ids.push_back(level->id);
+        stars.push_back({.levelId = level->id, .stars = 3});
+    }
+    if (ids.empty()) throw Failure("the story has no levels");
+    Model::SetData(Model::UNLOCKED_LEVELS, ids, false);
+    Model::SetData(Model::LEVEL_STARS, stars, false);
+    Model::SetData(Model::LAST_LEVEL_ORDER_COMPLETE, static_cast<int>(ids.size()) - 1, false);
+}
+
 /// given KEY VALUE: a number, or a list of numbers such as [60, 56], in the save that the game starts from; for the
 /// collected fragments, a list such as `EmberGlass:60 EmberBulb:56:used`, and likewise for missions, level stars and
-/// arcade games (see `GivenRecords`). It comes before `launch`, as a player's earlier runs would.
+/// arcade games (see `GivenRecords`). `given story complete` wins the whole story (see `GivenStoryComplete`). It
+/// comes before `launch`, as a player's earlier runs would.
 void Given(Session&, Words& words) {
     BeforeLaunch("given");
     const std::string key = words.Take();
@@ -107,6 +125,12 @@ void Given(Session&, Words& words) {
     while (!words.IsEmpty()) text += words.Take() + " ";
     // As the game starts a new player, in the device's language.
     Model::Init(platform::Current().device->SystemLanguage(), LocalNow());
+    if (key == "story") {
+        if (text != "complete ") throw Failure("'given story' takes 'complete'");
+        GivenStoryComplete();
+        Persistence::Save();
+        return Model::Close();
+    }
     SaveValue* value = Model::Find(key);
     if (!value) throw Failure(fmt::format("the save has no key '{}'", key));
     if (GivenRecords(*value, text)) {

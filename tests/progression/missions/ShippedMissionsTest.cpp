@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "core/OrvexUtils.h"
 #include "core/pieces/Item.h"
 #include "core/pieces/ItemTarget.h"
 #include "core/pieces/PuzzleConnector.h"
@@ -125,7 +126,7 @@ protected:
         all.insert(all.end(), story->challengeLevels.begin(), story->challengeLevels.end());
         for (const Asset<LevelSceneSetting>& setting : all) {
             if (!setting || std::ranges::count(levels, setting, &ShippedLevel::setting)) continue;
-            Scene& scene = The<Scenes>().LoadNow(fmt::format("Level{}", setting->id));
+            Scene& scene = The<Scenes>().LoadNow(OrvexUtils::GetGameSceneName(setting->id, false));
             std::set<Report> reports;
             for (const Object* root : scene.Roots()) reports.merge(ReportsIn(*root, *setting));
             levels.push_back({setting, std::move(reports)});
