@@ -35,7 +35,7 @@ endif()
 set(monkeySeeds 2 4 10)
 if(sanitized)
     string(TIMESTAMP day "%j" UTC)
-    math(EXPR monkeySeeds "${day} + 10")
+    string(REGEX REPLACE "^0+" "" monkeySeeds ${day})
 endif()
 
 function(add_walk name)
