@@ -30,8 +30,8 @@ TEST(StoryCheck, NamesThePageThatLacksPlacesTheDialogueOfTwoRoomsAndTheLineALang
     std::vector<std::filesystem::path> folders = Assets::ProgramFolders();
     folders.insert(folders.begin(), support::TestsPath("Assets/BrokenStory"));
     EXPECT_THAT(MistakesOfStory(folders),
-                ElementsAre(AllOf(HasSubstr("Templates/Screens/ChapterMap.yaml:"),
-                                  HasSubstr("Page0 has 6 levelPositions, and chapter 1 (Ember) needs 7, for its 7 "
+                ElementsAre(AllOf(HasSubstr("Templates/Screens/ChapterMap.yaml:6: "),
+                                  HasSubstr("Page0 has 2 levelPositions, and chapter 1 (Ember) needs 3, for its 3 "
                                             "levels and 0 alternatives: add 1")),
                             HasSubstr("Level04.yaml: dialogue 300 is used by Level03 and Level04"),
                             "Language/Spanish.txt: dialogue 500 lacks dialogue500_2_ch0"));
