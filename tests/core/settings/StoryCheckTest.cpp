@@ -33,8 +33,8 @@ TEST(StoryCheck, NamesThePageThatLacksPlacesTheDialogueOfTwoRoomsAndTheLineALang
                 ElementsAre(AllOf(HasSubstr("Templates/Screens/ChapterMap.yaml:6: "),
                                   HasSubstr("Page0 has 2 levelPositions, and chapter 1 (Ember) needs 3, for its 3 "
                                             "levels and 0 alternatives: add 1")),
-                            HasSubstr("Level04.yaml: dialogue 300 is used by Level03 and Level04"),
-                            "Language/Spanish.txt: dialogue 500 lacks dialogue500_2_ch0"));
+                            HasSubstr("Level171.yaml: dialogue 17000 is used by Level170 and Level171"),
+                            "Language/Spanish.txt: dialogue 17200 lacks dialogue17200_2_ch0"));
 }
 
 TEST(StoryCheck, GivesEachSceneAHundredIdsOfItsOwn) {
