@@ -114,6 +114,43 @@ std::vector<StoryScene> ScenesOf(const SceneSettings& story) {
     return scenes;
 }
 
+/// Every language has the same lines of each dialogue: of those that scenes start, those that the cast lists, and
+/// any other that a language has.
+void CheckLines(const DialogueSettings& cast, const std::set<int>& used, std::vector<std::string>& mistakes) {
+    Assets& assets = The<Assets>();
+    const auto settings = assets.Load<GameSettings>("Settings/Game");
+    std::map<int, std::map<std::string, std::set<std::string>>> lines;
+    for (const LanguageSetting& language : settings->languages) {
+        Collect(mistakes, [&] {
+            const auto table = assets.Load<TextTable>(language.name);
+            for (const std::string& key : table->Keys()) {
+                int id = 0;
+                if (std::sscanf(key.c_str(), "dialogue%d_", &id) == 1) lines[id][language.name].insert(key);
+            }
+        });
+    }
+    for (const DialogueSetting& row : cast.dialogueSettings) lines[row.id];
+    for (int id : used) lines[id];
+    for (const auto& [id, byLanguage] : lines) {
+        std::set<std::string> all;
+        for (const auto& [language, keys] : byLanguage) all.insert(keys.begin(), keys.end());
+        if (all.empty()) {
+            mistakes.push_back(fmt::format("dialogue {} has no lines in Language/", id));
+            continue;
+        }
+        for (const LanguageSetting& language : settings->languages) {
+            const auto found = byLanguage.find(language.name);
+            std::vector<std::string> missing;
+            std::ranges::set_difference(all, found == byLanguage.end() ? std::set<std::string>() : found->second,
+                                        std::back_inserter(missing));
+            if (!missing.empty()) {
+                mistakes.push_back(
+                    fmt::format("Language/{}.txt: dialogue {} lacks {}", language.name, id, fmt::join(missing, ", ")));
+            }
+        }
+    }
+}
+
 /// Each id in its scene's range and no other scene's, in the cast's list, and with the same lines in every language.
 void CheckDialogues(const SceneSettings& story, std::vector<std::string>& mistakes) {
     Assets& assets = The<Assets>();
@@ -148,39 +185,7 @@ void CheckDialogues(const SceneSettings& story, std::vector<std::string>& mistak
             });
         }
     }
-
-    // Every language has the same lines of each dialogue, those that no scene starts yet too.
-    const auto settings = assets.Load<GameSettings>("Settings/Game");
-    std::map<int, std::map<std::string, std::set<std::string>>> lines;
-    for (const LanguageSetting& language : settings->languages) {
-        Collect(mistakes, [&] {
-            const auto table = assets.Load<TextTable>(language.name);
-            for (const std::string& key : table->Keys()) {
-                int id = 0;
-                if (std::sscanf(key.c_str(), "dialogue%d_", &id) == 1) lines[id][language.name].insert(key);
-            }
-        });
-    }
-    for (const DialogueSetting& row : cast->dialogueSettings) lines[row.id];
-    for (int id : used) lines[id];
-    for (const auto& [id, byLanguage] : lines) {
-        std::set<std::string> all;
-        for (const auto& [language, keys] : byLanguage) all.insert(keys.begin(), keys.end());
-        if (all.empty()) {
-            mistakes.push_back(fmt::format("dialogue {} has no lines in Language/", id));
-            continue;
-        }
-        for (const LanguageSetting& language : settings->languages) {
-            const auto found = byLanguage.find(language.name);
-            std::vector<std::string> missing;
-            std::ranges::set_difference(all, found == byLanguage.end() ? std::set<std::string>() : found->second,
-                                        std::back_inserter(missing));
-            if (!missing.empty()) {
-                mistakes.push_back(
-                    fmt::format("Language/{}.txt: dialogue {} lacks {}", language.name, id, fmt::join(missing, ", ")));
-            }
-        }
-    }
+    CheckLines(*cast, used, mistakes);
 }
 
 }  // namespace
