@@ -6,8 +6,8 @@
 #   - by its random play, tests/walkthroughs/monkey/LevelNN.walk, for a few more seeds.
 # A room that lacks one of its files fails these tests, and rooms/Current says which.
 #
-# Under the sanitizers each room is played by its walk once, and its random play for one seed that changes with the
-# day of the year: the optimised run holds the rest, and this keeps the sanitized run's share of CI flat per room.
+# Under the sanitizers each room is played by its walk once, and its random play only with the seed of the day (the
+# day of the year), so that a room costs that run little: the optimised run holds the rest.
 
 set(story ${PROJECT_SOURCE_DIR}/Assets/Settings/Story.yaml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${story})
