@@ -63,8 +63,34 @@ void Framed(Session& session, Words& words) {
     });
 }
 
-const bool added =
-    AddVerbs({{"expect picture", ShowsPicture}, {"expect texture", DrawsTexture}, {"expect framed", Framed}});
+/// The box round every mesh on or below the object, in the world.
+Bounds MeshBounds(const Object& object) {
+    Bounds bounds;
+    for (const MeshRenderer* mesh : object.GetAllInTree<MeshRenderer>()) bounds.Add(mesh->WorldBounds());
+    return bounds;
+}
+
+/// expect apart Gear Lock: the meshes of the two objects, and all below them, do not pass through one another.
+void Apart(Session& session, Words& words) {
+    const std::string path = words.Take();
+    const std::string other = words.Take();
+    AwaitObject(session, path, [&](const Object& object) -> Objection {
+        Objection objection;
+        const Object* found = FindOne(other, objection);
+        if (!found) return objection;
+        const Bounds mine = MeshBounds(object);
+        const Bounds theirs = MeshBounds(*found);
+        if (mine.IsEmpty() || theirs.IsEmpty()) return "one of them has no mesh";
+        if (!mine.Overlaps(theirs)) return {};
+        const Vec3 depth = glm::min(mine.max, theirs.max) - glm::max(mine.min, theirs.min);
+        return fmt::format("they pass through one another by {} {} {}", depth.x, depth.y, depth.z);
+    });
+}
+
+const bool added = AddVerbs({{"expect picture", ShowsPicture},
+                             {"expect texture", DrawsTexture},
+                             {"expect framed", Framed},
+                             {"expect apart", Apart}});
 
 }  // namespace
 }  // namespace driver
