@@ -52,7 +52,8 @@ rm -r installed/share
 refuses "unknown file" "${game[@]}"
 
 drive() { printf 'open Gestures\n%s\n' "$1" | "$build/lanternfall-drive" --size 320x180 -; }
-refuses "input:2: tap Behind: it is covered" drive "tap Behind"
+refuses "input:2: tap Behind: it is covered by Gestures/Front" drive "tap Behind"
+refuses "input:2: tap Off: it is switched off: the colliders of Gestures/Off are switched off" drive "tap Off"
 refuses "input:2: tap Speck: its hit area is only" drive "tap Speck"
 refuses "input:2: tap Away: it is off screen" drive "tap Away"
 refuses "did you mean 'wait'?" drive "wiat 1"
