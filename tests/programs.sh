@@ -23,6 +23,16 @@ refuses() {
 }
 
 cmake --install "$build" --prefix installed >/dev/null || exit 1
+
+# A desktop's menu lists it, with its icon, and starts the installed game.
+entry=installed/share/applications/lanternfall.desktop
+program=$(sed -n 's/^Exec=//p' $entry)
+icon=$(sed -n 's/^Icon=//p' $entry)
+if ! desktop-file-validate $entry || [ "$program" != "$PWD/installed/bin/lanternfall" ] || [ ! -x "$program" ] ||
+    [ ! -s "$icon" ]; then
+    printf 'The menu entry starts "%s" with the icon "%s":\n%s\n' "$program" "$icon" "$(cat $entry)"
+    failed=1
+fi
 scenes=installed/share/lanternfall/Assets/Scenes
 game=(installed/bin/lanternfall --data-dir data --size 320x180)
 
