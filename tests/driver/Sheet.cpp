@@ -75,7 +75,7 @@ void PictureCutscenes(Session& session, std::vector<Panel>& panels, const std::s
     session.Watch([&session, &panels, how, hooked = Ref<orvex::Level>()]() mutable {
         if (hooked || !(hooked = FindFirst<orvex::Level>())) return;
         for (const Ref<orvex::Cutscene>& cutscene : hooked->cutscenes) {
-            const std::string label = fmt::format("{}: its last frame, {}", cutscene->GetObject().name, how);
+            const std::string label = fmt::format("{}: last frame, {}", cutscene->GetObject().name, how);
             cutscene->OnCutsceneEnd.Add(cutscene.Get(), [&session, &panels, label] {
                 // The camera has not yet left: it moves after the frame's updates.
                 if (std::ranges::none_of(panels, [&](const Panel& panel) { return panel.label == label; }))
@@ -92,7 +92,7 @@ std::vector<Panel> WalkedCutscenes(const Options& options, const std::string& le
     std::vector<Panel> panels;
     if (!std::filesystem::exists(walk)) return panels;
     Session session(options);
-    PictureCutscenes(session, panels, "as the walkthrough plays it");
+    PictureCutscenes(session, panels, "in the walk");
     try {
         RunScriptFile(session, walk);
     } catch (const Failure& failure) {
@@ -133,7 +133,7 @@ std::vector<Panel> PictureRoom(Session& session, const std::string& name, std::v
     level.OpenMainCamera(orvex::GameCamera::closestSnap);
     Settle(session);
 
-    PictureCutscenes(session, cutscenes, "played by itself");
+    PictureCutscenes(session, cutscenes, "played alone");
     session.Step();
     for (const Ref<orvex::Cutscene>& cutscene : level.cutscenes) {
         const std::string& name = cutscene->GetObject().name;
