@@ -242,11 +242,14 @@ int main(int argc, char** argv) {
     commandLine.add_option("--rounds", rounds, "How many times --ratios measures each scene and the floor")
         ->check(CLI::PositiveNumber)
         ->needs("--ratios");
+    commandLine.callback([&] {
+        if (!floor && scenes.empty()) throw CLI::RequiredError("SCENE");
+        if (!ratios && scenes.size() > 1)
+            throw CLI::ValidationError("SCENE", "name one, or measure several with --ratios");
+    });
     return launch::Run(commandLine, argc, argv, [&] {
         if (floor) return MeasureFloor();
-        if (scenes.empty()) throw std::invalid_argument("name a scene, such as Level60 or MainWorld");
         if (ratios) return MeasureRatios(scenes, rounds);
-        if (scenes.size() > 1) throw std::invalid_argument("name one scene, or measure several with --ratios");
         if (qualities.empty()) {
             for (int quality = 0; quality < Graphics::qualityCount; ++quality) qualities.push_back(quality);
         }
