@@ -44,7 +44,8 @@ std::vector<Object*> Match(std::string_view path, Hidden hidden) {
     return found;
 }
 
-/// Null, with the reason, unless just one fits.
+}  // namespace
+
 Object* FindOne(std::string_view path, Objection& objection) {
     std::vector<Object*> found = Match(path, Hidden::Skip);
     if (found.empty()) found = Match(path, Hidden::Include);
@@ -59,8 +60,6 @@ Object* FindOne(std::string_view path, Objection& objection) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 Session::Session(const Options& options)
     : options(options), listener([this](log::Level level, std::string_view message) { return Hear(level, message); }) {
@@ -117,6 +116,7 @@ void Session::Step() {
     dynamic_cast<platform::WebOnline&>(*services.online).Finish();
     loop ? loop->RunFrame() : world->Step(1.f / options.fps);
     FailOnErrors();
+    if (watch) watch();
 }
 
 void Session::Wait(float seconds) {
@@ -149,8 +149,12 @@ bool Session::TakeLogged(std::string_view text) {
 }
 
 void Session::Shoot(const std::filesystem::path& file) {
+    SavePng(Picture(), file);
+}
+
+Bitmap Session::Picture() {
     if (!window) window.emplace(launch::title, options.size, Window::Mode::Offscreen);
-    SavePng(The<Graphics>().Capture(), file);
+    return The<Graphics>().Capture();
 }
 
 int Session::DrawCalls() {
