@@ -24,7 +24,9 @@ constexpr std::string_view packagedPromo = "Assets/UI/MoreGamesPromo.png";
 /// same, so that no mistake on the server can pay the player for a purchase.
 constexpr int mostCurrency = 1'000'000;
 constexpr Range<int> currency{0, mostCurrency};
-constexpr Range<int> levelOrder{0, 10'000};
+/// An order below every level's starts the interstitials at once, and one that no level has keeps the review prompt
+/// away.
+constexpr Range<int> levelOrder{-10'000, 10'000};
 constexpr Range<int> storyVersions{0, 1'000};
 constexpr Range<int> packTokens{1, 1'000};
 constexpr Range<int> multiplier{1, 100};

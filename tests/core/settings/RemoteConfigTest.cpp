@@ -216,7 +216,9 @@ TEST_F(RemoteConfigTest, AValueOutOfItsRangeIsLoggedWithItsKeyAndKeepsTheDefault
             const std::string json = "{" + std::regex_replace(key, std::regex("@"), value) + "}";
             SCOPED_TRACE(json);
             applyFile(json);
-            EXPECT_EQ(Tuned(), defaults);
+            // A level order below every level's is one that interstitials and the review prompt may use.
+            const bool taken = key.find("LevelOrder") != key.npos && value.starts_with('-');
+            EXPECT_EQ(Tuned() == defaults, !taken);
             // Once, by its name; a document that doesn't parse says so instead, and so, as information, does a pair
             // of chest bounds that aren't numbers.
             std::vector<std::string> said = log.warnings;
@@ -224,7 +226,7 @@ TEST_F(RemoteConfigTest, AValueOutOfItsRangeIsLoggedWithItsKeyAndKeepsTheDefault
                 return !info.starts_with("Loaded") && !info.starts_with("Failed to Load");
             });
             const std::string name = key.substr(1, key.find('"', 1) - 1);
-            EXPECT_EQ(said.size(), 1u);
+            EXPECT_EQ(said.size(), taken ? 0u : 1u);
             EXPECT_THAT(said, testing::Each(testing::AnyOf(HasSubstr(value == "NaN" ? "parse error" : name),
                                                            testing::StartsWith("Expected"))));
             EXPECT_EQ(Arcade::GetPackReward(5), packReward);
