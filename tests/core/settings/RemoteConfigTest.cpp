@@ -1,4 +1,3 @@
-#include <regex>
 #include <thread>
 
 #include <fmt/ranges.h>
@@ -213,7 +212,8 @@ TEST_F(RemoteConfigTest, AValueOutOfItsRangeIsLoggedWithItsKeyAndKeepsTheDefault
     };
     for (const std::string& key : keys) {
         for (const std::string value : {"2147483647", "-2", "-1000", "NaN", R"("12")", "1e300"}) {
-            const std::string json = "{" + std::regex_replace(key, std::regex("@"), value) + "}";
+            std::string json = "{" + key + "}";
+            json.replace(json.find('@'), 1, value);
             SCOPED_TRACE(json);
             applyFile(json);
             // A level order below every level's is one that interstitials and the review prompt may use.
