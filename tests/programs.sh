@@ -57,6 +57,17 @@ refuses "Assets/Templates/Circle.yaml:1: Assets/Templates/Circle.yaml includes i
 refuses "unknown file 'Scenes/Nowhere.yaml'" "${game[@]}" --dev Nowhere
 refuses "--colour" "${game[@]}" --colour
 refuses "'big' is no size" installed/bin/lanternfall --size big
+# Nothing loose slips through: no blanks, no signs, no value for a flag, no seed that wraps or saturates.
+for size in '1280 x720' '1280x720 ' ' 1280x720' '+100x+100' '1280x-720' '1280x720x1' 'x720'; do
+    refuses "'$size' is no size" installed/bin/lanternfall --size "$size"
+done
+refuses "fullscreen was given a disallowed flag override" "${game[@]}" --fullscreen=3
+long=$(printf '%05000d' 0)
+refuses "--data-dir: the path is too long" installed/bin/lanternfall --data-dir "$long"
+refuses "--data-dir: the path is too long" "$build/lanternfall-drive" --data-dir "a/${long:0:300}" -
+for seed in -1 99999999999999999999 ' 5' 5x ''; do
+    refuses "'$seed' is no seed" "$build/lanternfall-drive" --seed "$seed" -
+done
 refuses "OpenGL" env SDL_VIDEODRIVER=dummy "${game[@]}"
 rm -r installed/share
 refuses "unknown file" "${game[@]}"

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include <fmt/core.h>
 
@@ -25,7 +26,33 @@ void SaveFile(Session&, Words& words) {
     platform::Current().files->Write(Persistence::savePath, bytes.str());
 }
 
-const bool added = AddVerbs({{"savefile", SaveFile}});
+/// A data folder that can be read but no longer written, as on a full disk.
+class FullFolder : public platform::DataFolder {
+public:
+    explicit FullFolder(std::unique_ptr<platform::DataFolder> folder) : folder(std::move(folder)) {}
+
+    std::string PathOf(const std::string& name) const override { return folder->PathOf(name); }
+    bool Exists(const std::string& name) override { return folder->Exists(name); }
+    std::string Read(const std::string& name) override { return folder->Read(name); }
+    void Write(const std::string& name, std::string_view) override { Refuse(name); }
+    void Move(const std::string& from, const std::string&) override { Refuse(from); }
+    void Delete(const std::string& name) override { folder->Delete(name); }
+
+private:
+    void Refuse(const std::string& name) const {
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device), PathOf(name));
+    }
+
+    std::unique_ptr<platform::DataFolder> folder;
+};
+
+/// full: from now on, and after a restart, the data folder takes nothing more, as though the disk were full.
+void Full(Session&, Words&) {
+    auto& files = platform::Current().files;
+    files = std::make_unique<FullFolder>(std::move(files));
+}
+
+const bool added = AddVerbs({{"savefile", SaveFile}, {"full", Full}});
 
 }  // namespace
 }  // namespace driver

@@ -1,4 +1,6 @@
+#include <charconv>
 #include <iostream>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -6,6 +8,18 @@
 #include "driver/Sheet.h"
 
 namespace {
+
+/// A whole number that fits, and nothing else: a wrapped or rounded seed would run some other game than the one asked
+/// for.
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw std::invalid_argument(fmt::format("'{}' is no seed: write a whole number from 0 to {}", text,
+                                                std::numeric_limits<std::uint64_t>::max()));
+    }
+    return seed;
+}
 
 /// The picture is a help, so failing to take it must not hide what went wrong.
 std::string LeavePicture(driver::Session& session, const std::string& script) {
@@ -45,7 +59,10 @@ int main(int argc, char** argv) {
     std::string out;
     CLI::App commandLine("Plays the game from a script, with no window. See docs/reference/driver.md.");
     launch::AddOptions(commandLine, options);
-    commandLine.add_option("--seed", options.seed, "Of the random source");
+    commandLine
+        .add_option_function<std::string>(
+            "--seed", [&](const std::string& text) { options.seed = ParseSeed(text); }, "Of the random source")
+        ->type_name("N");
     commandLine.add_option("--fps", options.fps, "Frames in a second of the game")->check(CLI::Range(10, 60));
     commandLine.add_option("--now", options.now, "The local date and time at the start")->capture_default_str();
     commandLine.add_option("--language", options.language, "Of the device")->capture_default_str();

@@ -113,7 +113,8 @@ void Game::ResetBonusChest() {
 void Game::RewardMultiplierBatteries() {
     const auto* screen = UIManager::Instance()->GetObject().GetInTree<LevelCompleteMenu>(Hidden::Include);
     // They were paid once when they were collected.
-    InGameCurrency::AddCurrency(CurrencyType::Battery, collectedLevelBatteries * (screen->Result() - 1), false, true);
+    const int extra = ClampToInt(std::int64_t(collectedLevelBatteries) * (screen->Result() - 1));
+    InGameCurrency::AddCurrency(CurrencyType::Battery, extra, false, true);
 }
 
 }  // namespace orvex

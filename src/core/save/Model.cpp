@@ -1,10 +1,10 @@
 #include "core/save/Model.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/save/Persistence.h"
 #include "engine/base/Log.h"
+#include "engine/math/Math.h"
 
 namespace orvex {
 namespace {
@@ -107,8 +107,7 @@ int Model::GetCurrency(CurrencyType currencyType) {
 void Model::AddCurrency(CurrencyType currencyType, int amount, bool save) {
     Currencies& currencies = GetData(CURRENCIES);
     if (const auto found = currencies.find(currencyType); found != currencies.end()) {
-        const std::int64_t sum = std::int64_t(found->second) + amount;
-        found->second = int(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+        found->second = std::max(0, engine::ClampToInt(std::int64_t(found->second) + amount));
     }
     if (save) Persistence::Save();
 }

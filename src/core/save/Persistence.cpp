@@ -43,18 +43,25 @@ void Persistence::Save() {
         log::Info("Saved Data");
     } catch (const std::exception& error) {
         log::Error("Error saving data: {}", error.what());
+        failed = true;
+        OnSaveFailed.Raise();
     }
 }
 
 std::optional<SaveTable> Persistence::Load() {
     usingBackup = false;
+    failed = false;
     try {
         if (Files().Exists(savePath)) return LoadFromFile(savePath);
     } catch (const std::exception& error) {
         log::Error("Error loading original save file: {}", error.what());
     }
     try {
-        if (auto table = LoadBackup()) return table;
+        if (auto table = LoadBackup()) {
+            // A main file that is there at all could not be read.
+            KeepUnreadable(savePath);
+            return table;
+        }
     } catch (const std::exception& error) {
         log::Error("Error during loading process: {}", error.what());
     }

@@ -20,46 +20,74 @@ namespace log = engine::log;
 constexpr int gameVersion = 1;
 constexpr std::string_view packagedPromo = "Assets/UI/MoreGamesPromo.png";
 
+/// The most that one price or one reward may be, in batteries or tokens. The arithmetic on them is wide all the
+/// same, so that no mistake on the server can pay the player for a purchase.
+constexpr int mostCurrency = 1'000'000;
+constexpr Range<int> currency{0, mostCurrency};
+/// An order below every level's starts the interstitials at once, and one that no level has keeps the review prompt
+/// away.
+constexpr Range<int> levelOrder{-10'000, 10'000};
+constexpr Range<int> storyVersions{0, 1'000};
+constexpr Range<int> packTokens{1, 1'000};
+constexpr Range<int> multiplier{1, 100};
+constexpr Range<float> factor{0, 100};
+constexpr Range<float> chance{0, 1};
+constexpr Range<float> seconds{0, 24 * 60 * 60};
+constexpr Range<float> waitSeconds{0, 10 * 60};
+constexpr Range<float> minutes{0, 7 * 24 * 60};
+constexpr Range<float> hours{0, 30 * 24};
+constexpr Range<float> pointerSpeed{1, 100'000};
+constexpr Range<double> notificationHours{0, 365 * 24};
+
 template <class T>
 struct Tunable {
     const char* key;
     T RemoteConfig::*value;
+    Range<T> range;
 };
 
 constexpr Tunable<int> remoteInts[] = {
-    {"interstitialAdLevelOrder", &RemoteConfig::interstitialAdLevelOrder},
-    {"rateUsLevelOrder", &RemoteConfig::rateUsLevelOrder},
-    {"rewardedAdBatteries", &RemoteConfig::rewardedAdBatteries},
-    {"skipPuzzleBatteryCost", &RemoteConfig::skipPuzzleBatteryCost},
-    {"skipPuzzleBatteryArcadeCost", &RemoteConfig::skipPuzzleBatteryArcadeCost},
-    {"hintBatteryCost", &RemoteConfig::hintBatteryCost},
-    {"assembleArtefactCost", &RemoteConfig::assembleArtefactCost},
-    {"collectArtefactCost", &RemoteConfig::collectArtefactCost},
-    {"baseLevelPrice", &RemoteConfig::baseLevelPrice},
-    {"tokenPrice", &RemoteConfig::tokenPrice},
-    {"storyVersion", &RemoteConfig::storyVersion},
-    {"arcadeBaseReward", &RemoteConfig::arcadeBaseReward},
-    {"arcadePerPackReward", &RemoteConfig::arcadePerPackReward},
-    {"dailyChallengeBatteryReward", &RemoteConfig::dailyChallengeBatteryReward},
+    {"interstitialAdLevelOrder", &RemoteConfig::interstitialAdLevelOrder, levelOrder},
+    {"rateUsLevelOrder", &RemoteConfig::rateUsLevelOrder, levelOrder},
+    {"rewardedAdBatteries", &RemoteConfig::rewardedAdBatteries, currency},
+    {"skipPuzzleBatteryCost", &RemoteConfig::skipPuzzleBatteryCost, currency},
+    {"skipPuzzleBatteryArcadeCost", &RemoteConfig::skipPuzzleBatteryArcadeCost, currency},
+    {"hintBatteryCost", &RemoteConfig::hintBatteryCost, currency},
+    {"assembleArtefactCost", &RemoteConfig::assembleArtefactCost, currency},
+    {"collectArtefactCost", &RemoteConfig::collectArtefactCost, currency},
+    {"baseLevelPrice", &RemoteConfig::baseLevelPrice, currency},
+    {"tokenPrice", &RemoteConfig::tokenPrice, currency},
+    {"storyVersion", &RemoteConfig::storyVersion, storyVersions},
+    {"arcadeBaseReward", &RemoteConfig::arcadeBaseReward, currency},
+    {"arcadePerPackReward", &RemoteConfig::arcadePerPackReward, currency},
+    {"dailyChallengeBatteryReward", &RemoteConfig::dailyChallengeBatteryReward, currency},
 };
 
 constexpr Tunable<float> remoteFloats[] = {
-    {"adLoadTimeoutSeconds", &RemoteConfig::adLoadTimeoutSeconds},
-    {"interstitialAdCooldownSeconds", &RemoteConfig::interstitialAdCooldownSeconds},
-    {"skinBodyCost", &RemoteConfig::skinBodyCost},
-    {"skinLegsCost", &RemoteConfig::skinLegsCost},
-    {"skinHeadCost", &RemoteConfig::skinHeadCost},
-    {"chestInterval", &RemoteConfig::chestInterval},
-    {"chestTokenChance", &RemoteConfig::chestTokenChance},
-    {"multiplierGameSpeed", &RemoteConfig::multiplierGameSpeed},
-    {"gamePromoCooldownMinutes", &RemoteConfig::gamePromoCooldownMinutes},
-    {"autoPlayDelay", &RemoteConfig::autoPlayDelay},
-    {"helpTimer", &RemoteConfig::helpTimer},
+    {"adLoadTimeoutSeconds", &RemoteConfig::adLoadTimeoutSeconds, waitSeconds},
+    {"interstitialAdCooldownSeconds", &RemoteConfig::interstitialAdCooldownSeconds, seconds},
+    {"skinBodyCost", &RemoteConfig::skinBodyCost, factor},
+    {"skinLegsCost", &RemoteConfig::skinLegsCost, factor},
+    {"skinHeadCost", &RemoteConfig::skinHeadCost, factor},
+    {"chestInterval", &RemoteConfig::chestInterval, hours},
+    {"chestTokenChance", &RemoteConfig::chestTokenChance, chance},
+    {"multiplierGameSpeed", &RemoteConfig::multiplierGameSpeed, pointerSpeed},
+    {"gamePromoCooldownMinutes", &RemoteConfig::gamePromoCooldownMinutes, minutes},
+    {"autoPlayDelay", &RemoteConfig::autoPlayDelay, waitSeconds},
+    {"helpTimer", &RemoteConfig::helpTimer, waitSeconds},
 };
 
+bool IsPriceFactor(const float& value) {
+    return factor.Holds(value);
+}
+
+bool IsReminderTime(const Notification& row) {
+    return notificationHours.Holds(row.hours);
+}
+
 /// Each entry has a key of its own, counted from 1.
-void SetEntries(const RemoteValues& remote, std::vector<int>& list, std::string_view key) {
-    for (std::size_t i = 0; i < list.size(); ++i) remote.SetConfigInt(list[i], fmt::format("{}{}", key, i + 1));
+void SetEntries(const RemoteValues& remote, std::vector<int>& list, std::string_view key, Range<int> range) {
+    for (std::size_t i = 0; i < list.size(); ++i) remote.SetConfigInt(list[i], fmt::format("{}{}", key, i + 1), range);
 }
 
 std::string_view OriginText(platform::FetchedConfig::Origin origin) {
@@ -125,11 +153,11 @@ void RemoteConfig::ApplyRemoteConfig(const platform::FetchedConfig& response) {
 }
 
 void RemoteConfig::ApplySingleValues(const RemoteValues& remote) {
-    for (const auto& [key, value] : remoteInts) remote.SetConfigInt(this->*value, key);
-    for (const auto& [key, value] : remoteFloats) remote.SetConfigFloat(this->*value, key);
-    for (auto& [presetId, cost] : skinCosts) remote.SetConfigInt(cost, fmt::format("skinCost{}", presetId));
-    SetEntries(remote, tokenPacks, "tokensPack");
-    SetEntries(remote, multiplierGame, "multiplierGame");
+    for (const auto& [key, value, range] : remoteInts) remote.SetConfigInt(this->*value, key, range);
+    for (const auto& [key, value, range] : remoteFloats) remote.SetConfigFloat(this->*value, key, range);
+    for (auto& [presetId, cost] : skinCosts) remote.SetConfigInt(cost, fmt::format("skinCost{}", presetId), currency);
+    SetEntries(remote, tokenPacks, "tokensPack", packTokens);
+    SetEntries(remote, multiplierGame, "multiplierGame", multiplier);
     remote.SetConfigString(promoUrl, "promoGoogleUrl");
     remote.SetConfigString(promoTextureUrl, "promoTextureUrl");
     remote.SetConfigBool(doHintsCostAds, "doHintsCostAds");
@@ -145,19 +173,24 @@ void RemoteConfig::ApplyRewards(const RemoteValues& remote, const std::string& k
         if (reward.rewardType == RewardType::Skin && !characterSettings->HasPart(reward.skinReward)) {
             return log::Warning("Remote {} is ignored: there is no {} {}", key, row.rewardType, row.value);
         }
+        if (!currency.Holds(reward.amount)) {
+            return log::Warning("Remote {} is ignored: {} is not within {} to {}", key, reward.amount, currency.least,
+                                currency.most);
+        }
     }
     if (!converted.empty()) rewards = std::move(converted);
 }
 
 void RemoteConfig::ApplyLists(const RemoteValues& remote) {
     // The authored list has a price for each alternative level, and so must this one.
-    remote.SetConfigList(alternativeLevelCosts, "alternativeLevelCosts", gameSettings->alternativeLevelCosts.size());
+    remote.SetConfigList(alternativeLevelCosts, "alternativeLevelCosts", gameSettings->alternativeLevelCosts.size(),
+                         IsPriceFactor);
     ApplyRewards(remote, "chestRewards", chestRewards);
     ApplyRewards(remote, "dailyChallengeRewards", dailyChallengeRewards);
     remote.SetConfigList(gamePromoOrder, "gamePromoOrder");
-    remote.SetChestRanges(chestBatteryRange, chestTokenRange);
+    remote.SetChestRanges(chestBatteryRange, chestTokenRange, currency);
 
-    remote.SetConfigList(notifications, "notificationTimes");
+    remote.SetConfigList(notifications, "notificationTimes", 1, IsReminderTime);
     // Icons are packaged with the game, so only the authored rows know which there are.
     for (Notification& row : notifications) {
         if (const auto* authored = FindRow(gameSettings->notifications, &Notification::id, row.id)) {

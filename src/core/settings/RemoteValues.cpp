@@ -1,5 +1,6 @@
 #include "core/settings/RemoteValues.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -37,6 +38,13 @@ bool IsEnough(std::size_t count, std::size_t needed, const std::string& key) {
     return count > 0 && count >= needed;
 }
 
+template <class T>
+bool IsWithin(T value, Range<T> range, const std::string& key) {
+    if (range.Holds(value)) return true;
+    log::Warning("Remote {} is ignored: {} is not within {} to {}", key, value, range.least, range.most);
+    return false;
+}
+
 }  // namespace
 
 ChallengeReward RewardViewModel::ToChallengeReward() const {
@@ -53,28 +61,35 @@ ChallengeReward RewardViewModel::ToChallengeReward() const {
 }
 
 template <class T>
-void RemoteValues::Set(T& target, const std::string& key, std::optional<T> keep) const {
+std::optional<T> RemoteValues::Get(const std::string& key, const T& keep) const {
     try {
-        if (T value = values[key].Or(target); value != keep) target = std::move(value);
+        if (const Json value = values[key]; !value.IsNull()) {
+            if (T read = value.As<T>(); read != keep) return read;
+        }
+    } catch (const JsonError& error) {
+        log::Warning("Remote {} is ignored: {}", key, error.what());
+    }
+    return std::nullopt;
+}
+
+void RemoteValues::SetConfigBool(bool& target, const std::string& key) const {
+    try {
+        target = values[key].Or(target);
     } catch (const JsonError& error) {
         log::Warning("Remote {} is ignored: {}", key, error.what());
     }
 }
 
-void RemoteValues::SetConfigBool(bool& target, const std::string& key) const {
-    Set<bool>(target, key, std::nullopt);
+void RemoteValues::SetConfigInt(int& target, const std::string& key, Range<int> range) const {
+    if (const auto value = Get<int>(key, -1); value && IsWithin(*value, range, key)) target = *value;
 }
 
-void RemoteValues::SetConfigInt(int& target, const std::string& key) const {
-    Set<int>(target, key, -1);
-}
-
-void RemoteValues::SetConfigFloat(float& target, const std::string& key) const {
-    Set<float>(target, key, -1);
+void RemoteValues::SetConfigFloat(float& target, const std::string& key, Range<float> range) const {
+    if (const auto value = Get<float>(key, -1); value && IsWithin(*value, range, key)) target = *value;
 }
 
 void RemoteValues::SetConfigString(std::string& target, const std::string& key) const {
-    Set<std::string>(target, key, "");
+    if (auto value = Get<std::string>(key, "")) target = std::move(*value);
 }
 
 template <class T>
@@ -93,23 +108,36 @@ std::vector<T> RemoteValues::ParseList(const std::string& key) const {
 }
 
 template <class T>
-void RemoteValues::SetConfigList(std::vector<T>& list, const std::string& key, std::size_t needed) const {
+void RemoteValues::SetConfigList(std::vector<T>& list, const std::string& key, std::size_t needed,
+                                 bool (*fits)(const T&)) const {
     try {
-        if (std::vector<T> parsed = ParseList<T>(key); IsEnough(parsed.size(), needed, key)) list = std::move(parsed);
+        std::vector<T> parsed = ParseList<T>(key);
+        if (!IsEnough(parsed.size(), needed, key)) return;
+        if (fits && !std::ranges::all_of(parsed, fits)) {
+            return log::Warning("Remote {} is ignored: an entry is out of range", key);
+        }
+        list = std::move(parsed);
     } catch (const JsonError& error) {
         log::Warning("Error parsing {} JSON: {}", key, error.what());
     }
 }
 
-template void RemoteValues::SetConfigList(std::vector<int>&, const std::string&, std::size_t) const;
-template void RemoteValues::SetConfigList(std::vector<float>&, const std::string&, std::size_t) const;
-template void RemoteValues::SetConfigList(std::vector<Notification>&, const std::string&, std::size_t) const;
-template void RemoteValues::SetConfigList(std::vector<RewardViewModel>&, const std::string&, std::size_t) const;
+template void RemoteValues::SetConfigList(std::vector<int>&, const std::string&, std::size_t,
+                                          bool (*)(const int&)) const;
+template void RemoteValues::SetConfigList(std::vector<float>&, const std::string&, std::size_t,
+                                          bool (*)(const float&)) const;
+template void RemoteValues::SetConfigList(std::vector<Notification>&, const std::string&, std::size_t,
+                                          bool (*)(const Notification&)) const;
+template void RemoteValues::SetConfigList(std::vector<RewardViewModel>&, const std::string&, std::size_t,
+                                          bool (*)(const RewardViewModel&)) const;
 
-void RemoteValues::SetChestRanges(engine::Vec2& batteries, engine::Vec2& tokens) const {
-    const auto rangeOr = [this](const std::string& key, engine::Vec2 kept) {
+void RemoteValues::SetChestRanges(engine::Vec2& batteries, engine::Vec2& tokens, Range<int> range) const {
+    const auto rangeOr = [&](const std::string& key, engine::Vec2 kept) {
         const std::vector<int> bounds = ParseList<int>(key);
-        return IsEnough(bounds.size(), 2, key) ? engine::Vec2(bounds[0], bounds[1]) : kept;
+        if (!IsEnough(bounds.size(), 2, key) || !IsWithin(bounds[0], range, key) || !IsWithin(bounds[1], range, key)) {
+            return kept;
+        }
+        return engine::Vec2(bounds[0], bounds[1]);
     };
     try {
         const engine::Vec2 newBatteries = rangeOr("chestBatteryRange", batteries);

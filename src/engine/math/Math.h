@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -54,6 +55,11 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 float InverseLerp(float from, float to, float value);
 /// Halves go to the even neighbour. Saturates at the limits of an int; NaN gives 0.
 int RoundToInt(float value);
+/// Saturates at the limits of an int: work out a product or a sum as 64 bits, then make it an int with this.
+constexpr int ClampToInt(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(value < Limits::min() ? Limits::min() : value > Limits::max() ? Limits::max() : value);
+}
 /// `value` wrapped into 0 up to, but not including, `length`.
 float Wrap(float value, float length);
 /// The shortest turn between two angles, in (-180, 180].

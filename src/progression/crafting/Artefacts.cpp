@@ -182,12 +182,14 @@ bool Artefacts::CanUseHelp() const {
 
 int Artefacts::GetArtefactCost() const {
     if (!currentArtefact) return 0;
-    return currentArtefact->GetUnusedFragmentCount() * RemoteConfig::Instance()->assembleArtefactCost;
+    return ClampToInt(std::int64_t(currentArtefact->GetUnusedFragmentCount()) *
+                      RemoteConfig::Instance()->assembleArtefactCost);
 }
 
 int Artefacts::GetCollectArtefactCost() const {
     if (!currentArtefact) return 0;
-    return currentArtefact->GetUncollectedFragmentCount() * RemoteConfig::Instance()->collectArtefactCost;
+    return ClampToInt(std::int64_t(currentArtefact->GetUncollectedFragmentCount()) *
+                      RemoteConfig::Instance()->collectArtefactCost);
 }
 
 std::string Artefacts::GetUnusedFragmentCountText() const {

@@ -5,6 +5,7 @@
 #include "core/flow/InGameCurrency.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/settings/RemoteConfig.h"
+#include "engine/math/Math.h"
 
 namespace orvex::Payments {
 
@@ -14,7 +15,7 @@ int GetTokenPackAmount(int packId) {
 }
 
 int GetTokenPackPrice(int packId) {
-    return GetTokenPackAmount(packId) * RemoteConfig::Instance()->tokenPrice;
+    return engine::ClampToInt(std::int64_t(GetTokenPackAmount(packId)) * RemoteConfig::Instance()->tokenPrice);
 }
 
 bool BuyTokenPack(int packId) {

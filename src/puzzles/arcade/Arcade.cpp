@@ -88,7 +88,7 @@ ArcadeGameData* Arcade::GetArcadeData(int puzzleId) {
 
 int Arcade::GetPackReward(int packId) {
     const Tuning& tuning = *RemoteConfig::Instance();
-    return tuning.arcadeBaseReward + packId * tuning.arcadePerPackReward;
+    return ClampToInt(tuning.arcadeBaseReward + std::int64_t(packId) * tuning.arcadePerPackReward);
 }
 
 template <class Visit>

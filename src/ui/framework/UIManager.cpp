@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/flow/Game.h"
+#include "core/save/Persistence.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
@@ -33,6 +34,7 @@ bool CoversTopMenu(WindowType type, UIMenuType screen) {
         WindowType::SETTINGS,      WindowType::REWARD,        WindowType::MORE_GAMES,
         WindowType::GAME_PROGRESS, WindowType::HOW_TO_PLAY,   WindowType::ALTERNATIVE_LEVEL_PROMO,
         WindowType::ARCADE_PROMO,  WindowType::OUT_OF_TOKENS, WindowType::ACHIEVEMENTS,
+        WindowType::SAVE_FAILED,
     };
     return std::ranges::count(covering, type) > 0 || (type == WindowType::QUESTS && screen == ARCADE);
 }
@@ -96,6 +98,9 @@ void UIManager::Init() {
         if (event == Puzzles::PuzzleEvent::Complete) OnPuzzleComplete(puzzle);
     });
     Windows::OnWindowOpened.Add(this, &UIManager::OnWindowOpened);
+    // The first save of a run may come before the interface.
+    saveFailedDue = Persistence::HasFailed();
+    Persistence::OnSaveFailed.Add(this, [this] { saveFailedDue = !saveFailedShown; });
 }
 
 void UIManager::GotoMenu(UIMenuType menu, bool instant) {
@@ -178,6 +183,8 @@ void UIManager::OnTransition(Transition::TransitionState state, Transition::Tran
     using enum Transition::TransitionState;
     using enum Transition::TransitionType;
     if (state == StartTransition) {
+        // A fade closes every window; the player has not read a notice that it closes.
+        if (windows->CurrentWindowType() == WindowType::SAVE_FAILED) saveFailedDue = true;
         windows->CloseWindow(true);
         for (const Ref<Menu>& bar : {navigationMenu, topMenu}) {
             if (bar) bar->EnableButtons(false);

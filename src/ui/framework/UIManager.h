@@ -104,6 +104,8 @@ public:
     void HideTimeUp();
     void ShowNoInternet();
     void HideNoInternet();
+    /// Tells the player, once a run, that a save has failed: as soon as no window, fade or lock is in the way.
+    void ShowSaveFailed();
     void UpdateExclamations() { OnExclamationUpdate.Raise(); }
 
     /// The mission box, over any screen, after a mission's step.
@@ -173,6 +175,8 @@ private:
     int topMenuIndex = 0;
     int windowsIndex = 0;
     bool locked = false;
+    bool saveFailedDue = false;
+    bool saveFailedShown = false;
     std::string currentFragmentTextureId;
     engine::Asset<engine::Texture> fragmentTexture;
 };

@@ -23,6 +23,7 @@ UIMenuType ScreenThatOpens(const Puzzle& puzzle) {
 
 void UIManager::Update() {
     if (The<Input>().WasBackPressed()) HandleBackButton();
+    if (saveFailedDue) ShowSaveFailed();
 }
 
 void UIManager::HandleBackButton() {

@@ -83,6 +83,16 @@ void UIManager::HideNoInternet() {
     noInternet->ResetEffect();
 }
 
+void UIManager::ShowSaveFailed() {
+    const bool inTheWay = windows->CurrentWindowType() != WindowType::NONE || locked ||
+                          Transition::Instance()->IsActive() || currentMenuType == UIMenuType::NONE ||
+                          currentMenuType == UIMenuType::CINEMATIC;
+    if (inTheWay) return;
+    saveFailedDue = false;
+    saveFailedShown = true;
+    if (windows->HasWindow(WindowType::SAVE_FAILED)) windows->OpenWindow(WindowType::SAVE_FAILED);
+}
+
 void UIManager::ShowGamePromo() {
     const Game& game = *Game::Instance();
     if (!game.CanShowPromo()) return;

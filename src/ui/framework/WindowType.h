@@ -24,6 +24,7 @@ enum class WindowType {
     ARCADE_PROMO,
     OUT_OF_TOKENS,
     ACHIEVEMENTS,
+    SAVE_FAILED,
 };
 
 }  // namespace orvex

@@ -67,9 +67,9 @@ void CurrencyCounter::ShowAmount(int value) {
 void CurrencyCounter::CounterFilled() {
     if (!GetObject().IsShown()) return;
     if (!fillingCounter && particleHitCounter == 0) {
-        currentAmount = static_cast<float>(amount);
+        currentAmount = amount;
         targetAmount = Model::GetCurrency(currencyType);
-        fillSpeed = baseFillSpeed + static_cast<float>(std::abs(targetAmount - amount));
+        fillSpeed = baseFillSpeed + static_cast<float>(std::abs(std::int64_t(targetAmount) - amount));
         fillingCounter = true;
     }
     Bounce();
@@ -87,8 +87,9 @@ void CurrencyCounter::Update() {
     const float seconds = The<Clock>().Delta();
     if (isBouncing) UpdateBounce(seconds);
     if (!fillingCounter) return;
-    const float step = fillSpeed * seconds;
-    currentAmount = std::clamp(static_cast<float>(targetAmount), currentAmount - step, currentAmount + step);
+    const double step = double(fillSpeed) * seconds;
+    // Between two ints, so it always fits one.
+    currentAmount = std::clamp(double(targetAmount), currentAmount - step, currentAmount + step);
     ShowAmount(static_cast<int>(currentAmount));
     fillingCounter = amount != targetAmount;
 }

@@ -54,7 +54,8 @@ private:
     float targetScale = 0;
     int particleHitCounter = 0;
     bool fillingCounter = false;
-    float currentAmount = 0;
+    /// A float would miss balances past 2^24, and round the largest past the largest int.
+    double currentAmount = 0;
     int targetAmount = 0;
     float fillSpeed = 0;
 };

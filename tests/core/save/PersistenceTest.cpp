@@ -69,6 +69,9 @@ TEST_F(PersistenceTest, AnUnreadableMainFileNeverReplacesTheBackup) {
         EXPECT_EQ(files[backupFile], played);
         Save(2);
         EXPECT_EQ(ScoreIn(backupFile), 1);
+        // The save has replaced the main file, but a copy of it is kept.
+        EXPECT_EQ(files[mainFile + ".unreadable"], unreadable);
+        files.erase(mainFile + ".unreadable");
     }
 }
 
@@ -110,6 +113,27 @@ TEST_F(PersistenceTest, WhereverTwoSavesFailTheNextStartHasTheLastTableThatWasSa
             EXPECT_EQ(ScoreAfterRestart(), lastSaved) << failures;
         }
     }
+}
+
+TEST_F(PersistenceTest, EachFailingSaveIsAnnouncedAndTheNextOneTriesAgain) {
+    int announced = 0;
+    const engine::Referent listener;
+    Persistence::OnSaveFailed.Add(&listener, [&] { ++announced; });
+    StartModel();
+    EXPECT_FALSE(Persistence::HasFailed());
+    for (const int score : {1, 2}) {
+        services.folder.failAfter = 0;
+        Save(score);
+    }
+    EXPECT_EQ(announced, 2);
+    EXPECT_TRUE(Persistence::HasFailed());
+    services.folder.failAfter.reset();
+    Save(3);
+    EXPECT_EQ(ScoreIn(mainFile), 3);
+    EXPECT_EQ(announced, 2);
+    // Only a run in which a save failed says so.
+    EXPECT_EQ(ScoreAfterRestart(), 3);
+    EXPECT_FALSE(Persistence::HasFailed());
 }
 
 TEST_F(PersistenceTest, EveryTruncationFallsBackToTheBackup) {

@@ -1,11 +1,17 @@
 #include <thread>
 
+#include <fmt/ranges.h>
+
+#include "core/flow/InGameCurrency.h"
+#include "core/save/Model.h"
 #include "core/settings/GameSettings.h"
 #include "core/settings/RemoteConfig.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 #include "platform/desktop/DiskFolder.h"
 #include "platform/desktop/WebOnline.h"
+#include "progression/shop/Payments.h"
+#include "puzzles/arcade/Arcade.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
 #include "support/game/WebServer.h"
@@ -27,6 +33,11 @@ protected:
     RemoteConfigTest() { Restart(); }
 
     void Restart() {
+        // Only one at a time can be the instance that the game asks.
+        if (config) {
+            config->GetObject().Destroy();
+            Step();
+        }
         engine::Object& object = Load(R"(
 RemoteConfig:
   gameSettings:
@@ -86,6 +97,49 @@ RemoteConfig:
         return platform::DiskFolder(content.Path()).Read("promo.png");
     }
 
+    /// Every value in force, as one text.
+    std::string Tuned() const {
+        const RemoteConfig& c = *config;
+        std::vector<int> amounts;
+        for (const Reward& reward : c.chestRewards) amounts.push_back(reward.amount);
+        for (const ChallengeReward& reward : c.dailyChallengeRewards) amounts.push_back(reward.amount);
+        std::vector<double> hours;
+        for (const Notification& row : c.notifications) hours.push_back(row.hours);
+        return fmt::format(
+            "{} {} {} {} {} {} {} {} {} {} {} {} {} {} / {} {} {} {} {} {} {} {} {} {} {} / {} {} {} {} {} {} {} {} {} "
+            "{} "
+            "{}",
+            c.interstitialAdLevelOrder, c.rateUsLevelOrder, c.rewardedAdBatteries, c.skipPuzzleBatteryCost,
+            c.skipPuzzleBatteryArcadeCost, c.hintBatteryCost, c.assembleArtefactCost, c.collectArtefactCost,
+            c.baseLevelPrice, c.tokenPrice, c.storyVersion, c.arcadeBaseReward, c.arcadePerPackReward,
+            c.dailyChallengeBatteryReward, c.adLoadTimeoutSeconds, c.interstitialAdCooldownSeconds, c.skinBodyCost,
+            c.skinLegsCost, c.skinHeadCost, c.chestInterval, c.chestTokenChance, c.multiplierGameSpeed,
+            c.gamePromoCooldownMinutes, c.autoPlayDelay, c.helpTimer, c.skinCosts, c.tokenPacks, c.multiplierGame,
+            c.alternativeLevelCosts, amounts, c.chestBatteryRange.x, c.chestBatteryRange.y, c.chestTokenRange.x,
+            c.chestTokenRange.y, hours, c.gamePromoOrder);
+    }
+
+    /// Spends each price in turn; none of them may add to the balance.
+    void BuyEverything() {
+        const int prices[] = {Payments::GetTokenPackPrice(0),
+                              Payments::GetTokenPackPrice(1),
+                              Payments::GetTokenPackPrice(2),
+                              config->hintBatteryCost,
+                              config->skipPuzzleBatteryCost,
+                              config->skipPuzzleBatteryArcadeCost,
+                              config->assembleArtefactCost,
+                              config->collectArtefactCost,
+                              config->GetLevelCost(0),
+                              config->GetLevelCost(1),
+                              config->GetPartCost({BodyPart::Preset, 1}),
+                              config->GetPartCost({BodyPart::Head, 4})};
+        for (const int price : prices) {
+            const int before = Model::GetCurrency(CurrencyType::Battery);
+            InGameCurrency::SpendCurrency(CurrencyType::Battery, price, false);
+            EXPECT_LE(Model::GetCurrency(CurrencyType::Battery), before) << "a price of " << price;
+        }
+    }
+
     RemoteConfig* config = nullptr;
     int readyCount = 0;
     support::LogCapture log;
@@ -108,6 +162,83 @@ TEST_F(RemoteConfigTest, SingleValuesReplaceTheDefaultsUnlessTheyMeanKeepOrDoNot
     EXPECT_EQ(config->GetPartCost({BodyPart::Preset, 1}), 40);
     EXPECT_EQ(config->baseLevelPrice, 200);
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("baseLevelPrice"), HasSubstr("storyVersion")));
+}
+
+TEST_F(RemoteConfigTest, AValueOutOfItsRangeIsLoggedWithItsKeyAndKeepsTheDefaultSoThatNoPurchasePays) {
+    // Each key, as the value @ would reach it: by itself, or as the entry of a list.
+    const std::string keys[] = {R"("hintBatteryCost": @)",
+                                R"("skipPuzzleBatteryCost": @)",
+                                R"("skipPuzzleBatteryArcadeCost": @)",
+                                R"("assembleArtefactCost": @)",
+                                R"("collectArtefactCost": @)",
+                                R"("tokenPrice": @)",
+                                R"("baseLevelPrice": @)",
+                                R"("skinCost1": @)",
+                                R"("skinBodyCost": @)",
+                                R"("skinLegsCost": @)",
+                                R"("skinHeadCost": @)",
+                                R"("alternativeLevelCosts": [1, @])",
+                                R"("rewardedAdBatteries": @)",
+                                R"("dailyChallengeBatteryReward": @)",
+                                R"("arcadeBaseReward": @)",
+                                R"("arcadePerPackReward": @)",
+                                R"("chestRewards": [{"rewardType": "Battery", "value": @}])",
+                                R"("dailyChallengeRewards": [{"id": 1, "rewardType": "Token", "value": @}])",
+                                R"("chestBatteryRange": [1, @])",
+                                R"("chestTokenRange": [@, 3])",
+                                R"("tokensPack1": @)",
+                                R"("multiplierGame2": @)",
+                                R"("interstitialAdLevelOrder": @)",
+                                R"("rateUsLevelOrder": @)",
+                                R"("storyVersion": @)",
+                                R"("adLoadTimeoutSeconds": @)",
+                                R"("interstitialAdCooldownSeconds": @)",
+                                R"("chestInterval": @)",
+                                R"("chestTokenChance": @)",
+                                R"("multiplierGameSpeed": @)",
+                                R"("gamePromoCooldownMinutes": @)",
+                                R"("autoPlayDelay": @)",
+                                R"("helpTimer": @)",
+                                R"("notificationTimes": [{"id": 6, "hours": @}])"};
+    const std::string defaults = Tuned();
+    const int packReward = Arcade::GetPackReward(5);
+    const auto applyFile = [&](const std::string& json) {
+        services.folder.contents.clear();
+        Write("values.json", json);
+        UseWeb(content.Path() / "values.json");
+        Restart();
+        Model::AddCurrency(CurrencyType::Battery, 10'000 - Model::GetCurrency(CurrencyType::Battery), false);
+        Retrieve();
+    };
+    for (const std::string& key : keys) {
+        for (const std::string value : {"2147483647", "-2", "-1000", "NaN", R"("12")", "1e300"}) {
+            std::string json = "{" + key + "}";
+            json.replace(json.find('@'), 1, value);
+            SCOPED_TRACE(json);
+            applyFile(json);
+            // A level order below every level's is one that interstitials and the review prompt may use.
+            const bool taken = key.find("LevelOrder") != key.npos && value.starts_with('-');
+            EXPECT_EQ(Tuned() == defaults, !taken);
+            // Once, by its name; a document that doesn't parse says so instead, and so, as information, does a pair
+            // of chest bounds that aren't numbers.
+            std::vector<std::string> said = log.warnings;
+            std::ranges::copy_if(log.infos, std::back_inserter(said), [](const std::string& info) {
+                return !info.starts_with("Loaded") && !info.starts_with("Failed to Load");
+            });
+            const std::string name = key.substr(1, key.find('"', 1) - 1);
+            EXPECT_EQ(said.size(), taken ? 0u : 1u);
+            EXPECT_THAT(said, testing::Each(testing::AnyOf(HasSubstr(value == "NaN" ? "parse error" : name),
+                                                           testing::StartsWith("Expected"))));
+            EXPECT_EQ(Arcade::GetPackReward(5), packReward);
+            BuyEverything();
+        }
+    }
+    // Right at the ends, a value is taken.
+    applyFile(R"({"tokenPrice": 1000000, "tokensPack1": 1000, "hintBatteryCost": 0, "chestTokenChance": 1})");
+    EXPECT_EQ(Payments::GetTokenPackPrice(0), 1'000'000'000);
+    EXPECT_EQ(config->hintBatteryCost, 0);
+    EXPECT_EQ(config->chestTokenChance, 1);
+    EXPECT_THAT(log.warnings, IsEmpty());
 }
 
 TEST_F(RemoteConfigTest, ListsComeAsArraysOrAsTextsThatHoldThem) {

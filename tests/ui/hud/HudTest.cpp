@@ -225,6 +225,22 @@ TEST_F(HudTest, APlayerWithoutBatteriesGetsSomeForAnAdAndTheCounterCountsThemUp)
     EXPECT_TRUE(Hints::hasActiveHint);
 }
 
+TEST_F(HudTest, TheCounterCountsUpToBalancesBeyondAFloatsReachAndStopsWhereTheSaveDoes) {
+    Enter();
+    Press("Overlay/Help");
+    for (const auto& [start, end] : {std::pair{2'147'483'600, "2147483610"}, {2'147'483'640, "2147483647"}}) {
+        InGameCurrency::AddCurrency(CurrencyType::Battery, start - Model::GetCurrency(CurrencyType::Battery), true,
+                                    true);
+        EXPECT_EQ(TextOf("HelpWindow/Counter"), std::to_string(start));
+        Press("AdForBatteries/WatchAd");
+        Wait(3.5f);
+        Press("Choices/Done", 0.2f);
+        Wait(2);
+        EXPECT_EQ(TextOf("HelpWindow/Counter"), end);
+        EXPECT_EQ(std::to_string(Model::GetCurrency(CurrencyType::Battery)), end);
+    }
+}
+
 TEST_F(HudTest, WhereHelpCostsAnAdItIsGivenFreeAndTheWindowCloses) {
     Enter();
     RemoteConfig::Instance()->doHintsCostAds = true;

@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "progression/missions/MissionsFixture.h"
 #include "puzzles/arcade/Arcade.h"
+#include "support/LogCapture.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/LocalizedText.h"
 #include "ui/framework/UIManager.h"
@@ -383,6 +384,31 @@ TEST_F(WindowsTest, AnAdForATokenThatFailsLeavesTheWindowReadyToTryAgain) {
     EXPECT_TRUE(IsEnabled("OutOfTokensWindow/WatchAd"));
     EXPECT_EQ(TextOf("OutOfTokensWindow/WatchAd"), "Watch");
     EXPECT_EQ(SavedBalance(CurrencyType::ArcadeToken), 0);
+}
+
+TEST_F(WindowsTest, AFailedSaveIsToldOnceARunWhenNothingElseIsInTheWayAndTheNextSaveTriesAgain) {
+    StartPlaying();
+    Show(WindowType::SETTINGS);
+    support::LogCapture log;
+    services.folder.failAfter = 0;
+    Model::SetData(Model::BONUS_GAME_HIGH_SCORE, 7, true);
+    EXPECT_THAT(log.errors, ElementsAre(testing::StartsWith("Error saving data: ")));
+    Wait(1);
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::SETTINGS) << "it waits for its turn";
+    Windows::Instance()->CloseWindow(true);
+    Wait(1);
+    ASSERT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::SAVE_FAILED);
+    EXPECT_EQ(TextOf("SaveFailedWindow/Title"), "Progress not saved");
+    Press("SaveFailedWindow/Ok");
+    Wait(1);
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::NONE);
+
+    services.folder.failAfter = 0;
+    Model::SetData(Model::BONUS_GAME_HIGH_SCORE, 8, true);
+    Wait(1);
+    EXPECT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::NONE);
+    Model::SetData(Model::BONUS_GAME_HIGH_SCORE, 9, true);
+    EXPECT_EQ(Saved(Model::BONUS_GAME_HIGH_SCORE), 9);
 }
 
 TEST_F(WindowsTest, TheTrophyButtonListsEveryAchievementWithTheEarnedOnesTicked) {
