@@ -1,5 +1,7 @@
 #include "core/settings/Language.h"
 
+#include <set>
+
 #include "core/save/Model.h"
 #include "core/settings/GameSettings.h"
 #include "core/settings/Rows.h"
@@ -7,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
 #include "platform/Services.h"
 
 namespace orvex {
@@ -18,6 +21,10 @@ using engine::The;
 struct Chosen {
     engine::Asset<GameSettings> settings;
     engine::Asset<TextTable> textItems;
+    /// The default language, for a key that the chosen one lacks.
+    engine::Asset<TextTable> defaultItems;
+    /// The keys that were missing, each told of once.
+    std::set<std::string, std::less<>> missing;
     const FontPreset* currentFontPreset = nullptr;
 
     const std::vector<FontAssetPreset>& DefaultAssets() const { return settings->fontPresets[0].assetPresets; }
@@ -56,6 +63,8 @@ void Language::SetLanguage(std::string_view lang) {
     }
 
     chosen.textItems = table;
+    chosen.defaultItems = name == DEFAULT_LANGUAGE ? table : LoadOrLog(std::string(DEFAULT_LANGUAGE));
+    chosen.missing.clear();
     if (const std::vector<FontPreset>& presets = chosen.settings->fontPresets; !presets.empty()) {
         chosen.currentFontPreset =
             &presets[std::size_t(setting->fontPresetId) < presets.size() ? setting->fontPresetId : 0];
@@ -71,9 +80,22 @@ std::string Language::GetSystemLanguage(const GameSettings& gameSettings) {
 }
 
 std::string Language::GetText(std::string_view key) {
-    const engine::Asset<TextTable>& table = The<Chosen>().textItems;
-    const std::string* text = table ? table->Find(key) : nullptr;
-    return text ? *text : std::string(NULL_TEXT);
+    Chosen& chosen = The<Chosen>();
+    if (!chosen.textItems) return std::string(NULL_TEXT);
+    if (const std::string* text = chosen.textItems->Find(key)) return *text;
+
+    // The content check names every key that a language lacks, so this is a mistake that slipped through. It is
+    // better read in the default language than as "null".
+    const std::string* fallback = chosen.defaultItems ? chosen.defaultItems->Find(key) : nullptr;
+    if (chosen.missing.insert(engine::ToLowerCase(key)).second) {
+        if (fallback) {
+            engine::log::Warning("The text '{}' is missing from {}, so it is shown in {}", key,
+                                 chosen.textItems->File(), DEFAULT_LANGUAGE);
+        } else {
+            engine::log::Warning("There is no text '{}' in {}", key, chosen.textItems->File());
+        }
+    }
+    return fallback ? *fallback : std::string(NULL_TEXT);
 }
 
 std::vector<std::string> Language::GetDialogueKeys(int dialogueId) {

@@ -26,11 +26,25 @@ public:
     const std::string* Find(std::string_view key) const;
     /// In lower case, in the order of the file.
     const std::vector<std::string>& Keys() const { return keys; }
+    /// "Assets/Language/English.txt"
+    const std::string& File() const { return file; }
+    /// Where a key of `Keys` stands in the file.
+    int LineOf(std::string_view key) const;
 
 private:
+    struct Entry {
+        std::string text;
+        int line = 0;
+    };
+
+    std::string file;
     std::vector<std::string> keys;
-    std::map<std::string, std::string> textItems;
+    std::map<std::string, Entry, std::less<>> textItems;
 };
+
+/// Every language file must have every key that another one has. Returns a message for each key that one lacks, at
+/// the key's line in the first file that has it, and one for each file that does not load.
+std::vector<std::string> CheckLanguages();
 
 /// The key of a text, as a field that content fills in. One that the default language lacks is a `ContentError`.
 struct TextKey {

@@ -42,6 +42,15 @@ std::string AssetFile::Contents() const {
     return std::move(contents).str();
 }
 
+std::string AssetFile::Text() const {
+    std::error_code unreadable;
+    if (const std::uintmax_t size = fs::file_size(path, unreadable); !unreadable && size > maxTextBytes) {
+        throw ContentError(fmt::format("Assets/{} is {:.1f} MB, above the {} MB that a file of content may have",
+                                       address, static_cast<double>(size) / (1 << 20), maxTextBytes >> 20));
+    }
+    return Contents();
+}
+
 std::vector<fs::path> Assets::ProgramFolders() {
     const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path home = fs::exists(beside / "Assets") ? beside : beside.parent_path() / "share/lanternfall";
@@ -95,7 +104,7 @@ AssetFile Assets::Need(std::string_view address, std::string_view folder, std::s
 Value Assets::ReadYaml(std::string_view address, std::string_view folder) {
     const std::string whole = WholeAddress(address, folder, ".yaml");
     if (const auto known = documents.find(whole); known != documents.end()) return known->second;
-    return documents[whole] = Value(Document::Parse("Assets/" + whole, Need(whole, folder, ".yaml").Contents()));
+    return documents[whole] = Value(Document::Parse("Assets/" + whole, Need(whole, folder, ".yaml").Text()));
 }
 
 Asset<void> Assets::Share(std::type_index type, const AssetFile& file, Loader loader) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,7 +20,13 @@ struct AssetFile {
     std::string address;
     std::filesystem::path path;
 
+    /// Written by hand, and no larger than this: a hundred times the largest room, so that a file made by mistake is
+    /// refused before it takes minutes to read.
+    static constexpr std::uintmax_t maxTextBytes = 8 << 20;
+
     std::string Contents() const;
+    /// The same, for a file of text; one above `maxTextBytes` is a `ContentError` that names it.
+    std::string Text() const;
 };
 
 /// Finds and loads content. An asset's address is its path within the content folders, with or without "Assets/" before

@@ -1,5 +1,8 @@
 #include "engine/assets/ContentCheck.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/ClassInfo.h"
@@ -31,6 +34,11 @@ void CheckFile(const std::string& address) {
     }
 }
 
+std::vector<std::vector<std::string> (*)()>& AddedChecks() {
+    static std::vector<std::vector<std::string> (*)()> checks;
+    return checks;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckContent() {
@@ -42,7 +50,13 @@ std::vector<std::string> CheckContent() {
             mistakes.emplace_back(error.what());
         }
     }
+    for (const auto check : AddedChecks()) std::ranges::move(check(), std::back_inserter(mistakes));
     return mistakes;
+}
+
+bool AddContentCheck(std::vector<std::string> (*check)()) {
+    AddedChecks().push_back(check);
+    return true;
 }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #include "engine/assets/Document.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 #include <sstream>
 #include <utility>
 
+#include <fmt/core.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/mark.h>
@@ -12,6 +15,7 @@
 
 #include "engine/assets/ContentError.h"
 #include "engine/base/Hash.h"
+#include "engine/text/Unicode.h"
 
 namespace engine {
 namespace {
@@ -38,8 +42,9 @@ public:
         Fail(mark, "use a parameter or a template in place of an alias");
     }
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& text) override {
+        // What is not UTF-8 would quietly lose characters on the screen.
+        if (const std::string mistake = DescribeInvalidUtf8(text); !mistake.empty()) Fail(mark, mistake);
         if (ExpectsKey()) {
-            if (open.back()->Find(text)) Fail(mark, "'" + text + "' is given twice");
             key = text;
             keyLine = mark.line + 1;
             return;
@@ -57,7 +62,10 @@ public:
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
         open.push_back(&Add(mark, Node::Kind::Map));
     }
-    void OnMapEnd() override { open.pop_back(); }
+    void OnMapEnd() override {
+        Index(*open.back());
+        open.pop_back();
+    }
 
 private:
     bool ExpectsKey() const { return !open.empty() && open.back()->kind == Node::Kind::Map && !key; }
@@ -77,6 +85,19 @@ private:
         return node;
     }
 
+    /// Sorts the keys of a finished map, which also shows any that is given twice.
+    void Index(Node& map) const {
+        std::vector<std::uint32_t>& byKey = map.byKey;
+        byKey.resize(map.children.size());
+        std::iota(byKey.begin(), byKey.end(), 0);
+        const auto keyOf = [&](std::uint32_t place) -> const std::string& { return map.children[place].key; };
+        std::ranges::stable_sort(byKey, std::less(), keyOf);
+        const auto twice = std::ranges::adjacent_find(byKey, std::equal_to(), keyOf);
+        if (twice == byKey.end()) return;
+        const Node& again = map.children[twice[1]];
+        throw ContentError(document.file, again.line, fmt::format("'{}' is given twice", again.key));
+    }
+
     [[noreturn]] void Fail(const YAML::Mark& mark, const std::string& message) const {
         throw ContentError(document.file, mark.line + 1, message);
     }
@@ -91,10 +112,13 @@ private:
 }  // namespace
 
 const Node* Node::Find(std::string_view name) const {
-    for (const Node& child : children) {
-        if (child.key == name) return &child;
+    if (byKey.size() != children.size()) {
+        const auto found = std::ranges::find(children, name, &Node::key);
+        return found == children.end() ? nullptr : &*found;
     }
-    return nullptr;
+    const auto found = std::ranges::lower_bound(
+        byKey, name, std::less(), [&](std::uint32_t place) -> std::string_view { return children[place].key; });
+    return found != byKey.end() && children[*found].key == name ? &children[*found] : nullptr;
 }
 
 std::shared_ptr<const Document> Document::Parse(std::string file, const std::string& yaml) {

@@ -21,6 +21,9 @@ struct Node {
     /// Its name within a map.
     std::string key;
     std::vector<Node> children;
+    /// Of a map: the places of its children in the order of their keys, so that a map of thousands is searched
+    /// quickly.
+    std::vector<std::uint32_t> byKey;
 
     const Document* document = nullptr;
     int line = 0;

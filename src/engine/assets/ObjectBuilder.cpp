@@ -1,5 +1,7 @@
 #include "engine/assets/ObjectBuilder.h"
 
+#include <ranges>
+
 #include <fmt/core.h>
 
 #include "engine/assets/Copies.h"
@@ -32,7 +34,7 @@ Value SingleTop(const Value& top) {
 std::unique_ptr<Object> ObjectBuilder::Build(const std::string& name, const Value& file, int layer) {
     auto root = std::make_unique<Object>(name);
     root->layer = layer;
-    Make(*root, {{SingleTop(OpenFile(file, {}, {}, root.get()))}}, {});
+    Make(*root, {{SingleTop(OpenFile(file, {}, {}, root.get()))}}, {}, 0);
     Rearrange(*root);
     for (const Made& item : made) {
         for (const ComponentPlan& plan : item.components) plan.ReadFields();
@@ -64,13 +66,21 @@ std::vector<ObjectBuilder::Description> ObjectBuilder::Stack(Object& object, con
     return stack;
 }
 
-void ObjectBuilder::Note(std::vector<Child>& children, std::string_view path, Mention mention) {
+ObjectBuilder::Child* ObjectBuilder::Children::Find(const std::string& name) {
+    const auto known = byName.find(name);
+    return known == byName.end() ? nullptr : &list[known->second];
+}
+
+ObjectBuilder::Child& ObjectBuilder::Children::FindOrAdd(const std::string& name) {
+    const auto [known, isNew] = byName.try_emplace(name, list.size());
+    return isNew ? list.emplace_back(name) : list[known->second];
+}
+
+void ObjectBuilder::Note(Children& children, std::string_view path, Mention mention) {
     const std::size_t slash = path.find('/');
-    const std::string name(path.substr(0, slash));
     if (slash != path.npos) mention.declarer = nullptr;
     mention.below = slash == path.npos ? "" : path.substr(slash + 1);
-    const auto known = std::ranges::find(children, name, &Child::name);
-    (known == children.end() ? children.emplace_back(name) : *known).mentions.push_back(std::move(mention));
+    children.FindOrAdd(std::string(path.substr(0, slash))).mentions.push_back(std::move(mention));
 }
 
 void ObjectBuilder::ReadOwnKeys(const Value& map, Made& item) {
@@ -92,7 +102,8 @@ void ObjectBuilder::ReadOwnKeys(const Value& map, Made& item) {
     }
 }
 
-void ObjectBuilder::Make(Object& object, const std::vector<Mention>& mentions, const Pose& place) {
+void ObjectBuilder::Make(Object& object, const std::vector<Mention>& mentions, const Pose& place, int depth) {
+    if (depth > maxDepth) mentions.front().map.Fail(fmt::format("'{}' lies more than {} deep", object.name, maxDepth));
     std::vector<Value> maps;
     for (const Mention& mention : mentions) {
         if (mention.below.empty()) maps.push_back(mention.map);
@@ -101,7 +112,7 @@ void ObjectBuilder::Make(Object& object, const std::vector<Mention>& mentions, c
     Made& item = made.emplace_back(&object);
     madeOf[&object] = &item;
     Pose pose;
-    std::vector<Child> children;
+    Children children;
     for (const auto& [map, scope] : Stack(object, maps)) {
         ReadPose(map, pose);
         ReadOwnKeys(map, item);
@@ -112,11 +123,11 @@ void ObjectBuilder::Make(Object& object, const std::vector<Mention>& mentions, c
     }
     object.SetLocalPose(place * pose);
     AddComponents(item.components, object);
-    MakeChildren(object, std::move(children));
+    MakeChildren(object, std::move(children), depth + 1);
 }
 
-void ObjectBuilder::MakeChildren(Object& parent, std::vector<Child> children) {
-    for (Child& written : children) {
+void ObjectBuilder::MakeChildren(Object& parent, Children children, int depth) {
+    for (Child& written : children.list) {
         const Child child = std::move(written);
         if (child.mentions.empty()) continue;
         if (std::ranges::none_of(child.mentions, [](const Mention& mention) { return mention.declarer != nullptr; })) {
@@ -128,7 +139,7 @@ void ObjectBuilder::MakeChildren(Object& parent, std::vector<Child> children) {
         const auto repeated = std::ranges::find_if(
             child.mentions, [](const Mention& mention) { return mention.below.empty() && IsRepeated(mention.map); });
         if (repeated == child.mentions.end()) {
-            MakeChild(parent, child.name, child, {});
+            MakeChild(parent, child.name, child, {}, depth);
             continue;
         }
         for (const Copy& copy : Copies(repeated->map)) {
@@ -136,15 +147,15 @@ void ObjectBuilder::MakeChildren(Object& parent, std::vector<Child> children) {
             Child one = child;
             one.mentions[repeated - child.mentions.begin()] = {copy.value, repeated->declarer, {}, true};
             // A later entry with the copy's own name overrides just that copy.
-            if (const auto own = std::ranges::find(children, name, &Child::name); own != children.end()) {
+            if (Child* own = children.Find(name)) {
                 for (const Mention& mention : std::exchange(own->mentions, {})) one.mentions.push_back(mention);
             }
-            MakeChild(parent, name, std::move(one), copy.place);
+            MakeChild(parent, name, std::move(one), copy.place, depth);
         }
     }
 }
 
-void ObjectBuilder::MakeChild(Object& parent, const std::string& name, Child child, const Pose& place) {
+void ObjectBuilder::MakeChild(Object& parent, const std::string& name, Child child, const Pose& place, int depth) {
     for (Mention& mention : child.mentions) {
         if (mention.isCopy || !mention.below.empty()) continue;
         if (IsRepeated(mention.map)) mention.map.Fail(fmt::format("'{}' is repeated already", child.name));
@@ -154,27 +165,64 @@ void ObjectBuilder::MakeChild(Object& parent, const std::string& name, Child chi
     }
     Object& object = Object::Attach(std::make_unique<Object>(name), &parent);
     for (const Mention& mention : child.mentions) {
-        if (mention.declarer) mention.declarer->declared.push_back({child.name, &object});
+        if (mention.declarer) mention.declarer->Declare(child.name, object);
     }
-    Make(object, child.mentions, place);
+    Make(object, child.mentions, place, depth);
 }
 
 /// Carries out `under`, then hands each layer down to the objects that name none.
 void ObjectBuilder::Rearrange(Object& root) {
-    std::vector<std::pair<const Made*, Object*>> moves;
+    Moves moves;
     for (const Made& item : made) {
         if (!item.under) continue;
         const std::vector<Object*> parents = item.under.Resolve(item.under.Text());
         if (parents.size() > 1) item.under.Fail("an object can be under only one of the copies");
-        moves.emplace_back(&item, parents.front());
+        moves.order.push_back(item.object);
+        moves.to[item.object] = {&item, parents.front()};
     }
-    for (const auto& [item, parent] : moves) {
-        if (parent->IsWithin(*item->object))
-            item->under.Fail(fmt::format("'{}' would be under itself", item->object->name));
-        item->object->SetParent(parent, Keep::LocalPose);
-    }
+    CheckDepths(root, moves);
+    std::vector<std::pair<Object*, Object*>> parents;
+    for (Object* object : moves.order) parents.emplace_back(object, moves.to.at(object).second);
+    Object::SetParents(parents);
     for (Object* object : root.Tree(Hidden::Include)) {
         object->layer = madeOf.at(object)->layer.value_or(object->Parent() ? object->Parent()->layer : root.layer);
+    }
+}
+
+/// Works out each object's depth up the line of parents that it will have, before anything moves, so that a file
+/// with a long chain of `under` is refused before its tree is ever that deep.
+void ObjectBuilder::CheckDepths(const Object& root, const Moves& moves) const {
+    const auto parentOf = [&](const Object* object) -> const Object* {
+        const auto move = moves.to.find(object);
+        return move == moves.to.end() ? object->Parent() : move->second.second;
+    };
+    const auto underOf = [&](const Object* object) -> const Value& { return moves.to.at(object).first->under; };
+    constexpr int followed = -1;
+    std::unordered_map<const Object*, int> depths{{&root, 0}};
+    for (const Made& item : made) {
+        std::vector<const Object*> line;
+        const Object* above = item.object;
+        for (; !depths.contains(above); above = parentOf(above)) {
+            depths[above] = followed;
+            line.push_back(above);
+        }
+        if (depths[above] == followed) {
+            // The line comes round to itself, so some `under` on that loop puts an object below itself.
+            const Object* culprit = nullptr;
+            for (auto at = std::ranges::find(line, above); at != line.end(); ++at) {
+                if (moves.to.contains(*at)) culprit = *at;
+            }
+            underOf(culprit).Fail(fmt::format("'{}' would be under itself", culprit->name));
+        }
+        for (int depth = depths[above]; const Object* object : line | std::views::reverse) {
+            depths[object] = ++depth;
+            if (depth <= maxDepth) continue;
+            // Blamed on the `under` that takes it so deep, since what is only written inside others is checked as
+            // it is made.
+            const Object* mover = object;
+            while (!moves.to.contains(mover)) mover = parentOf(mover);
+            underOf(mover).Fail(fmt::format("'{}' would lie more than {} deep", object->name, maxDepth));
+        }
     }
 }
 

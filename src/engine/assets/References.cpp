@@ -45,13 +45,7 @@ std::vector<Object*> ResolveFirst(const Value& where, std::string_view name, con
 
     // What the file declares itself comes first, so that a template's insides never hide it.
     for (const Scope* scope : around) {
-        std::vector<Object*> found;
-        for (const auto& [declared, object] : scope->declared) {
-            // A copy with an override of its own is declared twice in a row.
-            if (!object || (!found.empty() && object == found.back())) continue;
-            if (declared == name || object->name == name) found.push_back(object.Get());
-        }
-        if (!found.empty()) return found;
+        if (std::vector<Object*> found = scope->Declared(name); !found.empty()) return found;
     }
     for (const Scope* scope : around) {
         const std::vector<Object*> found = NearestBelow(*scope->object, name);
@@ -61,6 +55,24 @@ std::vector<Object*> ResolveFirst(const Value& where, std::string_view name, con
 }
 
 }  // namespace
+
+void Scope::Declare(const std::string& name, Object& child) {
+    for (const std::string& key : {name, child.name}) {
+        std::vector<Ref<Object>>& named = declared[key];
+        // A copy with an override of its own is declared twice in a row.
+        if (named.empty() || named.back() != &child) named.emplace_back(&child);
+    }
+}
+
+std::vector<Object*> Scope::Declared(std::string_view name) const {
+    std::vector<Object*> found;
+    if (const auto named = declared.find(std::string(name)); named != declared.end()) {
+        for (const Ref<Object>& object : named->second) {
+            if (object) found.push_back(object.Get());
+        }
+    }
+    return found;
+}
 
 std::vector<Object*> Value::Resolve(std::string_view path) const {
     if (const std::size_t slash = path.rfind('/'); slash != path.npos) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/assets/Document.h"
 #include "engine/assets/Value.h"
 #include "engine/base/Ref.h"
@@ -17,19 +19,21 @@ struct Scope {
     /// Stands in for `value` when the parameter was counted and not written.
     std::optional<Node> counted;
 
-    struct Declared {
-        std::string name;
-        Ref<Object> object;
-    };
-    /// The object that is being written about, and the children that this file gives it.
+    /// The object that is being written about.
     Ref<Object> object;
-    std::vector<Declared> declared;
+    /// Notes a child that this file gives it, under the name written there.
+    void Declare(const std::string& name, Object& child);
+    /// The children that it was given under that name or that have that name, in the order they were declared.
+    std::vector<Object*> Declared(std::string_view name) const;
 
     /// On the outermost link: the file, and the place that used it as a template.
     std::shared_ptr<const Document> document;
     Value user;
 
     const Scope& Outermost() const { return outer ? outer->Outermost() : *this; }
+
+    /// What the two above use: the children by both names, so that a room of thousands finds each one at once.
+    std::unordered_map<std::string, std::vector<Ref<Object>>> declared;
 };
 
 /// The top of a scene or template, seeing its parameters. `user` is empty unless another file uses this one.

@@ -54,7 +54,10 @@ Object& Template::Instantiate(Object* parent) const {
 }
 
 std::unique_ptr<Object> BuildScene(const std::string& name) {
-    return ObjectBuilder().Build(std::filesystem::path(name).stem(), The<Assets>().ReadYaml(name, "Scenes"));
+    const Value file = The<Assets>().ReadYaml(name, "Scenes");
+    // It would show nothing at all, which looks like the game has hung.
+    if (!file) file.Fail("the scene is empty");
+    return ObjectBuilder().Build(std::filesystem::path(name).stem(), file);
 }
 
 Value OpenFile(const Value& file, const Value& user, std::span<const Value> withs, Object* object) {

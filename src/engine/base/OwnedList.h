@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,25 @@ public:
         std::unique_ptr<T> taken = std::move(*place);
         owned.erase(place);
         return taken;
+    }
+
+    /// Every item that `leaves` picks, in one pass and in their order.
+    template <class Picks>
+    std::vector<std::unique_ptr<T>> TakeEach(Picks leaves) {
+        std::erase_if(order, leaves);
+        std::vector<std::unique_ptr<T>> taken;
+        std::erase_if(owned, [&](std::unique_ptr<T>& item) {
+            if (!leaves(item.get())) return false;
+            taken.push_back(std::move(item));
+            return true;
+        });
+        return taken;
+    }
+
+    /// Leaves it empty.
+    std::vector<std::unique_ptr<T>> TakeAll() {
+        order.clear();
+        return std::exchange(owned, {});
     }
 
     int IndexOf(const T& item) const { return static_cast<int>(std::ranges::find(order, &item) - order.begin()); }

@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-/// The objects and blank components of a tree's copy.
-std::unique_ptr<Object> CopyStructure(const Object& original, CloneMap& copies) {
+/// An object's copy with blank components, but without its children.
+std::unique_ptr<Object> CopyAlone(const Object& original, CloneMap& copies) {
     auto copy = std::make_unique<Object>(original.name);
     copies[&original] = copy.get();
     copy->tag = original.tag;
@@ -24,8 +24,30 @@ std::unique_ptr<Object> CopyStructure(const Object& original, CloneMap& copies) 
         blank.SetEnabled(component->IsEnabled());
         copies[component] = &blank;
     }
-    for (const Object* child : original.Children()) Object::Attach(CopyStructure(*child, copies), copy.get());
     return copy;
+}
+
+/// The objects and blank components of a tree's copy, without a nested call for each level. Each object gets its
+/// children once theirs are in place, so that attaching one never climbs a long chain to look for a scene.
+std::unique_ptr<Object> CopyStructure(const Object& original, CloneMap& copies) {
+    struct Copying {
+        const Object* from;
+        std::unique_ptr<Object> copy;
+        std::vector<std::size_t> children;
+    };
+    std::vector<Copying> tree;
+    tree.push_back({&original, CopyAlone(original, copies)});
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (const Object* child : tree[i].from->Children()) {
+            tree[i].children.push_back(tree.size());
+            tree.push_back({child, CopyAlone(*child, copies)});
+        }
+    }
+    for (std::size_t i = tree.size(); i-- > 0;) {
+        for (const std::size_t child : tree[i].children)
+            Object::Attach(std::move(tree[child].copy), tree[i].copy.get());
+    }
+    return std::move(tree.front().copy);
 }
 
 }  // namespace

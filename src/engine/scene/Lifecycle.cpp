@@ -1,5 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
+#include <ranges>
+
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -14,15 +16,21 @@ void Lifecycle::Refresh(Object& root) {
     for (Component* component : changed) Switch(*component);
 }
 
-void Lifecycle::Spread(Object& object, bool parentShown, std::vector<Component*>& changed) {
-    const bool shown = parentShown && object.active && !object.tornDown;
-    if (shown == object.shown) return;
-    object.shown = shown;
-    for (Component* component : object.components) {
-        if (!shown) component->StopAllCoroutines();
-        changed.push_back(component);
+void Lifecycle::Spread(Object& root, bool parentShown, std::vector<Component*>& changed) {
+    // Parents first, in sibling order, from a list of what is still to come rather than a call for each level.
+    std::vector<std::pair<Object*, bool>> toCome{{&root, parentShown}};
+    while (!toCome.empty()) {
+        const auto [object, aboveShown] = toCome.back();
+        toCome.pop_back();
+        const bool shown = aboveShown && object->active && !object->tornDown;
+        if (shown == object->shown) continue;
+        object->shown = shown;
+        for (Component* component : object->components) {
+            if (!shown) component->StopAllCoroutines();
+            changed.push_back(component);
+        }
+        for (Object* child : object->children.Items() | std::views::reverse) toCome.emplace_back(child, shown);
     }
-    for (Object* child : object.children) Spread(*child, shown, changed);
 }
 
 void Lifecycle::Create(Component& component) {

@@ -27,7 +27,7 @@ public:
 
 private:
     void Run(void (Component::*hook)());
-    void Spread(Object& object, bool parentShown, std::vector<Component*>& changed);
+    void Spread(Object& root, bool parentShown, std::vector<Component*>& changed);
     /// False when there was nothing left to tear down.
     bool TearDownDoomed();
 

@@ -1,5 +1,12 @@
 #include "engine/scene/Object.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <ranges>
+#include <unordered_map>
+#include <unordered_set>
+
 #include <fmt/core.h>
 #include <glm/matrix.hpp>
 
@@ -18,16 +25,59 @@ Vec3 Divided(Vec3 value, Vec3 by) {
     return value;
 }
 
-void CollectTree(Object& object, Hidden hidden, std::vector<Object*>& tree) {
-    tree.push_back(&object);
-    for (Object* child : object.Children()) {
-        if (child->IsActive() || hidden == Hidden::Include) CollectTree(*child, hidden, tree);
+/// The walks up and down a tree keep the objects still to visit here rather than in a call for each level, and a
+/// tree of a usual depth needs no allocation.
+template <class T>
+class ObjectStack {
+public:
+    bool IsEmpty() const { return count == 0; }
+    std::size_t Size() const { return count; }
+    T* operator[](std::size_t i) const { return i < near.size() ? near[i] : far[i - near.size()]; }
+
+    void Push(T* object) {
+        if (count < near.size()) {
+            near[count] = object;
+        } else {
+            far.push_back(object);
+        }
+        ++count;
     }
+    T* Pop() {
+        T* last = (*this)[--count];
+        if (count >= near.size()) far.pop_back();
+        return last;
+    }
+
+private:
+    std::array<T*, 32> near;
+    std::vector<T*> far;
+    std::size_t count = 0;
+};
+
+/// From the object to the top of its tree.
+ObjectStack<const Object> LineUp(const Object& object) {
+    ObjectStack<const Object> line;
+    for (const Object* link = &object; link; link = link->Parent()) line.Push(link);
+    return line;
 }
 
 }  // namespace
 
 Object::Object(std::string name) : name(std::move(name)) {}
+
+Object::~Object() {
+    // In the order that members would go, components first and then each child with all below it, but without a
+    // nested call for each level of a deep chain.
+    components = {};
+    std::vector<std::unique_ptr<Object>> toFree = children.TakeAll();
+    std::ranges::reverse(toFree);
+    while (!toFree.empty()) {
+        const std::unique_ptr<Object> next = std::move(toFree.back());
+        toFree.pop_back();
+        std::vector<std::unique_ptr<Object>> below = next->children.TakeAll();
+        std::ranges::move(below | std::views::reverse, std::back_inserter(toFree));
+    }
+}
 
 Object& Object::Create(std::string name, Object* parent) {
     auto object = std::make_unique<Object>(std::move(name));
@@ -71,7 +121,13 @@ void Object::SetActive(bool active) {
 }
 
 Scene* Object::GetScene() const {
-    return parent ? parent->GetScene() : scene;
+    return Top().scene;
+}
+
+const Object& Object::Top() const {
+    const Object* top = this;
+    while (top->parent) top = top->parent;
+    return *top;
 }
 
 void Object::SetParent(Object* newParent, Keep keep) {
@@ -92,6 +148,38 @@ void Object::SetParent(Object* newParent, Keep keep) {
     Settle(keep);
 }
 
+void Object::SetParents(std::span<const std::pair<Object*, Object*>> moves) {
+    std::unordered_set<const Object*> leaving;
+    std::unordered_set<OwnedList<Object>*> lists;
+    for (const auto& [object, parent] : moves) {
+        if (parent == object->parent) continue;
+        if (!leaving.insert(object).second) throw std::logic_error(object->Path() + " is moved twice");
+        lists.insert(&object->Siblings());
+    }
+    std::unordered_map<const Object*, std::unique_ptr<Object>> taken;
+    for (OwnedList<Object>* list : lists) {
+        for (auto& object : list->TakeEach([&](const Object* item) { return leaving.contains(item); })) {
+            taken.emplace(object.get(), std::move(object));
+        }
+    }
+    // Those still to come keep their old parents, so each check sees the tree as moving them one by one would. After
+    // a mistake the rest go back where they were.
+    std::string mistake;
+    for (const auto& [object, parent] : moves) {
+        const auto alone = taken.find(object);
+        if (alone == taken.end()) continue;
+        Scene* const oldScene = object->GetScene();
+        const bool fits = mistake.empty() && (parent || oldScene) &&
+                          !(parent && (parent->IsWithin(*object) || (!parent->GetScene() && oldScene)));
+        if (!fits && mistake.empty()) {
+            mistake = fmt::format("{} cannot be put under {}", object->Path(), parent ? parent->Path() : "no parent");
+        }
+        Link(std::move(alone->second), fits ? parent : object->parent, oldScene);
+        if (fits) object->Settle(Keep::LocalPose);
+    }
+    if (!mistake.empty()) throw std::logic_error(mistake);
+}
+
 void Object::Settle(Keep keep) {
     if (!GetScene()) return;
     for (Component* component : GetAllInTree<Component>(Hidden::Include)) component->Reparented(keep);
@@ -107,7 +195,10 @@ void Object::SetSiblingIndex(int index) {
 }
 
 bool Object::IsWithin(const Object& ancestor) const {
-    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+    for (const Object* link = this; link; link = link->parent) {
+        if (link == &ancestor) return true;
+    }
+    return false;
 }
 
 Object* Object::FindChild(std::string_view path) const {
@@ -121,12 +212,24 @@ Object* Object::FindChild(std::string_view path) const {
 
 std::vector<Object*> Object::Tree(Hidden hidden) const {
     std::vector<Object*> tree;
-    CollectTree(const_cast<Object&>(*this), hidden, tree);
+    // Parents first, in sibling order.
+    ObjectStack<Object> toCome;
+    toCome.Push(const_cast<Object*>(this));
+    while (!toCome.IsEmpty()) {
+        Object* object = toCome.Pop();
+        tree.push_back(object);
+        for (Object* child : object->Children() | std::views::reverse) {
+            if (child->IsActive() || hidden == Hidden::Include) toCome.Push(child);
+        }
+    }
     return tree;
 }
 
 std::string Object::Path() const {
-    return parent ? parent->Path() + '/' + name : name;
+    const ObjectStack<const Object> line = LineUp(*this);
+    std::string path = line[line.Size() - 1]->name;
+    for (std::size_t i = line.Size() - 1; i-- > 0;) (path += '/') += line[i]->name;
+    return path;
 }
 
 void Object::SetLocalPose(const Pose& pose) {
@@ -137,13 +240,25 @@ void Object::SetLocalPose(const Pose& pose) {
 void Object::MarkMoved() {
     // Below a marked object everything is marked, since reading a matrix reads its parent's.
     if (std::exchange(moved, true)) return;
-    for (Object* child : children) child->MarkMoved();
+    ObjectStack<Object> toMark;
+    for (Object* child : children) toMark.Push(child);
+    while (!toMark.IsEmpty()) {
+        Object* object = toMark.Pop();
+        if (std::exchange(object->moved, true)) continue;
+        for (Object* child : object->children) toMark.Push(child);
+    }
 }
 
 const Mat4& Object::Matrix() const {
-    if (std::exchange(moved, false)) {
-        matrix = parent ? parent->Matrix() * local.Matrix() : local.Matrix();
-        ++poseVersion;
+    if (!moved) return matrix;
+    // Every marked ancestor is worked out on the way down from the nearest one that is up to date.
+    ObjectStack<const Object> stale;
+    for (const Object* link = this; link && link->moved; link = link->parent) stale.Push(link);
+    while (!stale.IsEmpty()) {
+        const Object* object = stale.Pop();
+        object->matrix = object->parent ? object->parent->matrix * object->local.Matrix() : object->local.Matrix();
+        object->moved = false;
+        ++object->poseVersion;
     }
     return matrix;
 }
@@ -154,11 +269,17 @@ std::uint32_t Object::PoseVersion() const {
 }
 
 Quat Object::Rotation() const {
-    return parent ? parent->Rotation() * local.rotation : local.rotation;
+    ObjectStack<const Object> line = LineUp(*this);
+    Quat rotation = line.Pop()->local.rotation;
+    while (!line.IsEmpty()) rotation = rotation * line.Pop()->local.rotation;
+    return rotation;
 }
 
 Vec3 Object::Scale() const {
-    return parent ? parent->Scale() * local.scale : local.scale;
+    ObjectStack<const Object> line = LineUp(*this);
+    Vec3 scale = line.Pop()->local.scale;
+    while (!line.IsEmpty()) scale = scale * line.Pop()->local.scale;
+    return scale;
 }
 
 void Object::SetPosition(Vec3 position) {
@@ -170,8 +291,12 @@ void Object::SetRotation(Quat rotation) {
 }
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
-    const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
-    return Divided(glm::conjugate(local.rotation) * (inParent - local.position), local.scale);
+    Vec3 point = worldPoint;
+    for (ObjectStack<const Object> line = LineUp(*this); !line.IsEmpty();) {
+        const Object& link = *line.Pop();
+        point = Divided(glm::conjugate(link.local.rotation) * (point - link.local.position), link.local.scale);
+    }
+    return point;
 }
 
 Component& Object::Add(std::unique_ptr<Component> component) {

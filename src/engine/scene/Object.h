@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
     /// Outside any scene, and so without hooks, until it is attached.
     explicit Object(std::string name);
     Object(const Object&) = delete;
+    ~Object() override;
     /// Puts a tree that was built outside into a scene, which creates its components.
     static Object& Attach(std::unique_ptr<Object> tree, Object* parent = nullptr);
 
@@ -58,6 +60,9 @@ public:
     Object* Parent() const { return parent; }
     /// Null makes it a top object of its scene. Throws when it would take it out of every scene.
     void SetParent(Object* parent, Keep keep = Keep::WorldPose);
+    /// The same as `SetParent` with `Keep::LocalPose` for each pair in turn, but what leaves a parent leaves it at
+    /// once, so that thousands of siblings move as quickly as one.
+    static void SetParents(std::span<const std::pair<Object*, Object*>> moves);
     /// Copy the list if the loop adds or moves children.
     const std::vector<Object*>& Children() const { return children.Items(); }
     int SiblingIndex() const;
@@ -146,8 +151,10 @@ public:
     /// On itself or the nearest ancestor that has one.
     template <class T>
     T* GetInParents() const {
-        T* found = Get<T>();
-        return found || !parent ? found : parent->GetInParents<T>();
+        for (const Object* link = this; link; link = link->parent) {
+            if (T* found = link->Get<T>()) return found;
+        }
+        return nullptr;
     }
 
     template <class T>
@@ -166,6 +173,8 @@ private:
     friend class Scenes;
 
     OwnedList<Object>& Siblings() const;
+    /// The top of its tree.
+    const Object& Top() const;
     std::unique_ptr<Object> Detach();
     static Object& Link(std::unique_ptr<Object> tree, Object* parent, Scene* scene);
     void MarkMoved();

@@ -1,6 +1,7 @@
 #include "engine/shapes/Merger.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/render/Environment.h"
@@ -43,12 +44,52 @@ Mat4 BakingMatrix(Pose pose) {
 }  // namespace
 
 void Merger::MergeTree(Object& top) {
-    Merger merger(top);
-    merger.Collect(top, 0, Mat4(1));
-    merger.HandOut();
+    // What merges alone is merged after the tree around it, so that no level waits on a call for the next.
+    for (std::vector<Object*> alone{&top}; !alone.empty();) {
+        Merger merger(*alone.back());
+        alone.pop_back();
+        merger.Collect(alone);
+        merger.HandOut();
+    }
 }
 
-void Merger::Collect(Object& object, std::size_t holder, const Mat4& toTop) {
+void Merger::Collect(std::vector<Object*>& alone) {
+    struct Visit {
+        Object* object;
+        /// The number of the object whose mesh its parent joins.
+        std::size_t parentHolder;
+        /// Its place in the tree.
+        Mat4 toTop;
+    };
+    Take(*holders.front(), 0, Mat4(1));
+    // Parents first, in sibling order, and each object's holder is settled when it is reached, so that the parts are
+    // numbered in that order.
+    std::vector<Visit> toVisit;
+    const auto plan = [&](const Object& parent, std::size_t holder, const Mat4& toTop) {
+        for (Object* child : parent.Children() | std::views::reverse) {
+            toVisit.push_back({child, holder, toTop * BakingMatrix(child->LocalPose())});
+        }
+    };
+    plan(*holders.front(), 0, Mat4(1));
+    while (!toVisit.empty()) {
+        const auto [object, parentHolder, toTop] = toVisit.back();
+        toVisit.pop_back();
+        std::size_t holder = parentHolder;
+        if (MergeOf(*object) == Merge::Alone) {
+            alone.push_back(object);
+            continue;
+        }
+        if (NeedsOwnMesh(*object, *holders[parentHolder])) {
+            holders.push_back(object);
+            recipe.parts.push_back({.toOwnSpace = glm::inverse(toTop)});
+            holder = holders.size() - 1;
+        }
+        Take(*object, holder, toTop);
+        plan(*object, holder, toTop);
+    }
+}
+
+void Merger::Take(Object& object, std::size_t holder, const Mat4& toTop) {
     if (Shapes* shapes = object.Get<Shapes>()) {
         ShapeList& list = holder == 0 ? recipe.scenery : recipe.parts[holder - 1].list;
         list.Append(std::exchange(shapes->written.list, {}), toTop);
@@ -59,19 +100,6 @@ void Merger::Collect(Object& object, std::size_t holder, const Mat4& toTop) {
     }
     // What has a sky stands upright under it. Anything else may be an item that turns in the hand.
     if (object.Get<Environment>()) recipe.viewpoints = Viewpoints::LevelOrAbove;
-
-    for (Object* child : object.Children()) {
-        const Mat4 childToTop = toTop * BakingMatrix(child->LocalPose());
-        if (MergeOf(*child) == Merge::Alone) {
-            MergeTree(*child);
-        } else if (NeedsOwnMesh(*child, *holders[holder])) {
-            holders.push_back(child);
-            recipe.parts.push_back({.toOwnSpace = glm::inverse(childToTop)});
-            Collect(*child, holders.size() - 1, childToTop);
-        } else {
-            Collect(*child, holder, childToTop);
-        }
-    }
 }
 
 void Merger::HandOut() {

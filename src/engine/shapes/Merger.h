@@ -16,8 +16,11 @@ public:
 private:
     explicit Merger(Object& top) : holders{&top} {}
 
-    /// `holder` is the number of the object whose mesh it joins; `toTop` is its place in the tree.
-    void Collect(Object& object, std::size_t holder, const Mat4& toTop);
+    /// Goes through the tree below the top. What is to be merged alone is added to `alone`.
+    void Collect(std::vector<Object*>& alone);
+    /// An object's own shapes and light. `holder` is the number of the object whose mesh it joins; `toTop` is its
+    /// place in the tree.
+    void Take(Object& object, std::size_t holder, const Mat4& toTop);
     void HandOut();
 
     Recipe recipe;

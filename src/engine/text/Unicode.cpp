@@ -2,9 +2,25 @@
 
 #include <array>
 
+#include <fmt/core.h>
 #include <utf8proc.h>
 
 namespace engine {
+namespace {
+
+/// Where the first byte lies that starts no whole character; `npos` when there is none.
+std::size_t FindInvalidUtf8(std::string_view text) {
+    for (std::string_view rest = text; !rest.empty();) {
+        utf8proc_int32_t character = 0;
+        const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(rest.data());
+        const auto length = utf8proc_iterate(bytes, std::ssize(rest), &character);
+        if (length <= 0) return text.size() - rest.size();
+        rest.remove_prefix(length);
+    }
+    return text.npos;
+}
+
+}  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
@@ -16,6 +32,13 @@ std::u32string DecodeUtf8(std::string_view text) {
         text.remove_prefix(length > 0 ? length : 1);
     }
     return characters;
+}
+
+std::string DescribeInvalidUtf8(std::string_view text) {
+    const std::size_t bad = FindInvalidUtf8(text);
+    if (bad == text.npos) return {};
+    return fmt::format("this is not UTF-8: '{}' is followed by the byte 0x{:02X}", text.substr(0, bad),
+                       static_cast<unsigned char>(text[bad]));
 }
 
 std::string EncodeUtf8(std::u32string_view characters) {

@@ -4,6 +4,7 @@
 #include "core/settings/GameSettings.h"
 #include "core/settings/Language.h"
 #include "core/settings/TextTable.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/scene/Class.h"
 #include "engine/text/Text.h"
 #include "support/LogCapture.h"
@@ -54,6 +55,21 @@ TEST_F(LanguageTest, LinesAreSplitAtTheFirstEqualsSignAndKeptInOrder) {
     EXPECT_EQ(Language::GetText(" spaced "), "x");
     EXPECT_EQ(Language::GetText("spaced"), "null");
     EXPECT_THAT(Language::GetDialogueKeys(1), ElementsAre("dialogue1_2_ch0", "dialogue1_10_ch1"));
+}
+
+TEST_F(LanguageTest, AKeyThatTheLanguageLacksIsShownInEnglishAndToldOfOnce) {
+    Write("Language/English.txt", "skip=Skip\nchapter=Chapter");
+    Write("Language/Spanish.txt", "chapter=Capítulo");
+    Language::Init(settings);
+    Language::SetLanguage("Spanish");
+    const support::LogCapture log;
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(Language::GetText("Skip"), "Skip");
+        EXPECT_EQ(Language::GetText("chapter"), "Capítulo");
+        EXPECT_EQ(Language::GetText("nowhere"), "null");
+    }
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("'Skip' is missing from Assets/Language/Spanish.txt"),
+                                          HasSubstr("no text 'nowhere'")));
 }
 
 TEST_F(LanguageTest, AChangeIsAnnouncedOnceTheTextsAreInPlaceAndIsStoredUnsaved) {
@@ -116,6 +132,23 @@ std::set<std::string> Placeholders(const std::string& text) {
         found.insert(text.substr(at, text.find('}', at) - at));
     }
     return found;
+}
+
+TEST(LanguageCheck, NamesEachFileThatLacksAKeyAtTheKeysLineInAnother) {
+    support::TempFolder folder;
+    folder.Write("Language/English.txt", "skip=Skip\nplay=Play\nquit=Quit");
+    folder.Write("Language/Spanish.txt", "PLAY=Jugar\n\nskip=Saltar");
+    folder.Write("Language/Elvish.txt", "play=Tyalë\nquit=Auta\nhello=Aiya");
+    folder.Write("Language/Broken.txt", "play=Play\nskip=Sk\xff(ip");
+    engine::World world;
+    world.Install<Assets>(std::vector{folder.Path()});
+    EXPECT_THAT(
+        engine::CheckContent(),
+        ElementsAre("Assets/Language/Broken.txt:2: this is not UTF-8: 'skip=Sk' is followed by the byte 0xFF",
+                    "Assets/Language/Elvish.txt:2: the key 'quit' is missing from Assets/Language/Spanish.txt",
+                    "Assets/Language/Elvish.txt:3: the key 'hello' is missing from Assets/Language/English.txt",
+                    "Assets/Language/Elvish.txt:3: the key 'hello' is missing from Assets/Language/Spanish.txt",
+                    "Assets/Language/English.txt:1: the key 'skip' is missing from Assets/Language/Elvish.txt"));
 }
 
 TEST_F(LanguageTest, EveryShippedLanguageHasTheSameKeysAndPlaceholders) {

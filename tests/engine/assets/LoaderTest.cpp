@@ -1,6 +1,10 @@
+#include <ctime>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "engine/assets/ContentCheck.h"
+#include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Class.h"
 #include "engine/tween/Ease.h"
@@ -206,12 +210,26 @@ TEST_F(Loading, RandomValuesDifferBetweenCopiesButNotBetweenLoads) {
     EXPECT_EQ(sizes.size(), 20u);
 }
 
+/// Objects written each inside the one before.
+std::string Nest(int depth) {
+    std::string yaml;
+    for (int i = 0; i < depth; ++i) yaml += fmt::format("{0:{1}}objects:\n{0:{2}}N:\n", "", 4 * i, 4 * i + 2);
+    return yaml;
+}
+
+/// `objects:` and then a line for each link of a chain, each `under` the one before.
+std::string Chain(int length) {
+    std::string yaml = "objects:\n  Link0: {}\n";
+    for (int i = 1; i < length; ++i) yaml += fmt::format("  Link{}: {{under: Link{}}}\n", i, i - 1);
+    return yaml;
+}
+
 TEST_F(Loading, AMistakeNamesItsFileLineAndTheNearestName) {
     Write("Templates/Loop.yaml", "objects:\n  Inner: {use: Hoop}");
     Write("Templates/Hoop.yaml", "\n\nuse: Loop");
     Write("Templates/Needy.yaml", "params: {takes: required, size: 1}\nGadget: {size: $size}");
     Write("Settings/Ouroboros.yaml", "eggs: 1\nbase: Settings/Ouroboros");
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"\nGadgit: {}", ".yaml:2: unknown class or key 'Gadgit'; did you mean 'Gadget'?"},
         {"Gadget:\n\n  sise: 2", ".yaml:3: unknown Gadget field 'sise'; did you mean 'size'?"},
         {"Gadget: {color: corral}", ".yaml:1: unknown colour 'corral'; did you mean 'coral'?"},
@@ -237,9 +255,49 @@ TEST_F(Loading, AMistakeNamesItsFileLineAndTheNearestName) {
         {"tag: a\ntag: b", ".yaml:2: 'tag' is given twice"},
         {"tag: a\nobjects: {A: [}", ".yaml:2: "},
         {"just words", ".yaml:1: expected a map"},
+        {"", ".yaml:1: the scene is empty"},
+        {"\n# Nothing yet\n", ".yaml:1: the scene is empty"},
+        {"objects: {\"Sk\xff(ip\": {}}", ".yaml:1: this is not UTF-8: 'Sk' is followed by the byte 0xFF"},
+        {"\nGadget: {label: Sk\xc3(ip}", ".yaml:2: this is not UTF-8: 'Sk' is followed by the byte 0xC3"},
+        {"objects: {A: {under: C, objects: {C: }}}", "'A' would be under itself"},
+        {Chain(10'000), ".yaml:102: 'Link100' would lie more than 100 deep"},
+        {Nest(101), ".yaml:202: 'N' lies more than 100 deep"},
+        {"#" + std::string(9 << 20, ' '), ".yaml is 9.0 MB, above the 8 MB that a file of content may have"},
     };
     for (const auto& [yaml, message] : cases) EXPECT_THAT(MistakeIn(yaml), HasSubstr(message));
     EXPECT_THAT(The<Scenes>().Loaded(), IsEmpty());
+    EXPECT_EQ(Load(Chain(ObjectBuilder::maxDepth)).Tree().size(), ObjectBuilder::maxDepth + 1u);
+}
+
+TEST_F(Loading, ARoomOfEightyThousandObjectsLoadsInAboutASecond) {
+    // Boxes on shelves, each named and placed under its shelf, as a very large room would be written.
+    constexpr int shelves = 800;
+    constexpr int boxes = 80'000;
+    std::string yaml = "objects:\n";
+    for (int i = 0; i < shelves; ++i) yaml += fmt::format("  Shelf{}: {{at: [{}, 0, 0]}}\n", i, i);
+    for (int i = 0; i < boxes; ++i) {
+        yaml += fmt::format("  Box{}: {{under: Shelf{}, at: [0, {}, 0], tag: Box}}\n", i, i % shelves, i / shelves);
+    }
+    Write("Scenes/Warehouse.yaml", yaml);
+
+    // The time of this thread alone, since other work on the machine may hold it back by any amount.
+    const auto seconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
+    const double start = seconds();
+    const Object& room = *The<Scenes>().LoadNow("Warehouse").Roots().front();
+    const double took = seconds() - start;
+    RecordProperty("seconds", fmt::format("{:.2f}", took));
+    EXPECT_EQ(room.Tree().size(), 1u + shelves + boxes);
+    EXPECT_THAT(Find("Box79999").Position(), Near(799, 99, 0));
+    // Searching all the objects for each one took half a minute.
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_LT(took, 16);
+#else
+    EXPECT_LT(took, 4);
+#endif
 }
 
 TEST_F(Loading, ACloneRemapsReferencesWithinItselfAndKeepsTheOthers) {

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Class.h"
 #include "engine/shapes/BakeContent.h"
+#include "engine/shapes/Merger.h"
 #include "engine/shapes/ReadShapes.h"
 #include "engine/shapes/Shapes.h"
 #include "support/LogCapture.h"
@@ -146,6 +147,44 @@ TEST_F(ShapesTest, ClonesAndLoneTwinsShareMeshesThatFollowTheQuality) {
     EXPECT_LT(MeshOf(clone, 1)->bounds.max.x, 2.01f);
     EXPECT_THAT(MeshOf(clone, 2)->bounds.max, Near(4.5f, 4.5f, 4.5f));
     EXPECT_THAT(clone.Get<Shapes>()->LocalBounds().max, Near(4.5f, 4.5f, 4.5f));
+}
+
+TEST_F(ShapesTest, AChainFarDeeperThanContentMayGoIsWalkedMergedClonedAndFreed) {
+    // A call for each level of this would run out of stack in either build.
+    constexpr std::size_t depth = 200'000;
+    auto chain = std::make_unique<Object>("Link");
+    Shapes& box = chain->Add<Shapes>();
+    box.GetClass()->Read(Value(Document::Parse("Box.yaml", "shapes: [{box: 1}]")), dynamic_cast<void*>(&box));
+    const Ref<Object> bottom(chain.get());
+    // Built from the bottom up, since each object added at the bottom would look up the chain for its scene.
+    for (std::size_t i = 1; i < depth; ++i) {
+        auto above = std::make_unique<Object>("Link");
+        if (i == depth - 1) above->Add<Wiggler>();
+        Object::Attach(std::move(chain), above.get()).SetLocalPosition({i == depth - 1 ? 3.f : 0.f, 0, 0});
+        chain = std::move(above);
+    }
+    Merger::MergeTree(*chain);
+    Object& top = Object::Attach(std::move(chain));
+
+    EXPECT_EQ(top.Tree().size(), depth);
+    EXPECT_TRUE(bottom->IsWithin(top));
+    EXPECT_TRUE(bottom->IsShown());
+    EXPECT_THAT(bottom->Position(), Near(3, 0, 0));
+    EXPECT_THAT(bottom->ToLocal({4, 0, 0}), Near(1, 0, 0));
+    EXPECT_EQ(bottom->GetInParents<Wiggler>(), top.Get<Wiggler>());
+    EXPECT_EQ(bottom->Path().size(), depth * 5 - 1);
+    EXPECT_THAT(MeshOf(top)->bounds.Center(), Near(3, 0, 0));
+
+    Object& copy = top.Clone();
+    EXPECT_EQ(copy.GetAllInTree<Shapes>().size(), 1u);
+    EXPECT_THAT(copy.GetInTree<Shapes>()->GetObject().Position(), Near(3, 0, 0));
+
+    const Ref<Object> copied(&copy);
+    top.Destroy();
+    copy.Destroy();
+    Step();
+    EXPECT_FALSE(bottom);
+    EXPECT_FALSE(copied);
 }
 
 /// Each step runs in a world of its own, as the build and the game do.
