@@ -245,6 +245,17 @@ void TurnWheel(Session& session, Words& words) {
     session.Wait(restSeconds);
 }
 
+/// expect corner CORNER: the room's camera is back in the orbit, at rest at that corner, 0 to 3.
+void ExpectCorner(Session& session, Words& words) {
+    const int corner = RoundToInt(words.TakeNumber());
+    session.Await([&]() -> Objection {
+        const Ref<orvex::Level> level = FindFirst<orvex::Level>();
+        if (!level || level->state != orvex::LevelLocation::Orbit) return "the player is not in a room's orbit";
+        const int at = level->gameCamera->snapPosition;
+        return at == corner ? Objection() : fmt::format("the camera rests at corner {}", at);
+    });
+}
+
 /// pinch SCALE: below 1 the fingers close.
 void Pinch(Session& session, Words& words) {
     PinchAt(session, ScreenSize() / 2.f, words.TakeNumber());
@@ -306,6 +317,7 @@ const bool added = AddVerbs({
     {"orbit", Orbit},
     {"pinch", Pinch},
     {"wheel", TurnWheel},
+    {"expect corner", ExpectCorner},
     {"back", BackUntil},
     {"monkey", Monkey},
 });
