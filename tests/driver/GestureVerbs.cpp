@@ -245,14 +245,14 @@ void TurnWheel(Session& session, Words& words) {
     session.Wait(restSeconds);
 }
 
-/// expect corner CORNER: the room's camera is back in the orbit, at rest at that corner, 0 to 3.
-void ExpectCorner(Session& session, Words& words) {
+/// expect corner CORNER: the room's camera is in the orbit, and turns to that corner or rests there.
+void AtCorner(Session& session, Words& words) {
     const int corner = RoundToInt(words.TakeNumber());
     session.Await([&]() -> Objection {
         const Ref<orvex::Level> level = FindFirst<orvex::Level>();
         if (!level || level->state != orvex::LevelLocation::Orbit) return "the player is not in a room's orbit";
-        const int at = level->gameCamera->snapPosition;
-        return at == corner ? Objection() : fmt::format("the camera rests at corner {}", at);
+        const int chosen = level->gameCamera->snapPosition;
+        return chosen == corner ? Objection() : fmt::format("the camera is at corner {}", chosen);
     });
 }
 
@@ -315,9 +315,9 @@ const bool added = AddVerbs({
     {"use", Use},
     {"swipe", Swipe},
     {"orbit", Orbit},
+    {"expect corner", AtCorner},
     {"pinch", Pinch},
     {"wheel", TurnWheel},
-    {"expect corner", ExpectCorner},
     {"back", BackUntil},
     {"monkey", Monkey},
 });
