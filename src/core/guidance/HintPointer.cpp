@@ -10,7 +10,9 @@
 #include "core/level/View.h"
 #include "core/pieces/ComponentController.h"
 #include "core/pieces/OpenView.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
 #include "engine/scene/Clock.h"
@@ -48,6 +50,30 @@ Vec2 ToPixel(TutorialPointer::PointerType type, Vec3 point, bool isStart) {
     return OrvexUtils::WorldToCanvasPosition(point);
 }
 
+/// Where a press lands on the piece, looked for in rings round its aim when something else is drawn over that.
+constexpr int rings = 4;
+constexpr int ringSpots = 8;
+constexpr float ringStep = 22;
+/// How often that is looked for again, in seconds.
+constexpr float reachRefresh = 0.25f;
+
+bool Reaches(const Object& piece, Vec2 pixel) {
+    return std::ranges::any_of(CollidersAt(pixel), [&](const Collider* hit) { return &hit->GetObject() == &piece; });
+}
+
+Vec2 NudgeToReach(const Object& piece, Vec2 pixel) {
+    if (Reaches(piece, pixel)) return Vec2(0);
+    for (int ring = 1; ring <= rings; ++ring) {
+        for (int spot = 0; spot < ringSpots; ++spot) {
+            const float angle = 2 * glm::pi<float>() * spot / ringSpots;
+            const Vec2 nudge = ring * ringStep * Vec2(std::cos(angle), std::sin(angle));
+            if (Reaches(piece, pixel + nudge)) return nudge;
+        }
+    }
+    // Covered all round: the arrow still shows where it is.
+    return Vec2(0);
+}
+
 /// Where along the acted-out gesture the arrow is, from 0 to 1.
 float Stroke(float seconds) {
     const float t = std::fmod(seconds, cycleSeconds) - holdSeconds;
@@ -70,6 +96,8 @@ void HintPointer::Show(Ref<Object> newTarget, bool isUI) {
     target = newTarget;
     targetIsUI = isUI;
     shownFor = 0;
+    lastAimed = nullptr;
+    reachNudge = Vec2(0);
     GetObject().SetActive(true);
     UpdatePosition();
 }
@@ -102,7 +130,8 @@ Vec2 HintPointer::Tip() const {
 }
 
 void HintPointer::LateUpdate() {
-    shownFor += The<Clock>().RealDelta();
+    shownFor += The<Clock>().Delta();
+    sinceReach += The<Clock>().Delta();
     UpdatePosition();
 }
 
@@ -113,6 +142,11 @@ void HintPointer::UpdatePosition() {
     if (hint && !aimed && wayBack) {
         tip = pixel = wayBack->Position();
     } else if (aimed) {
+        // A new place to point at is shown from the start of its gesture.
+        if (std::exchange(lastAimed, aimed) != aimed) {
+            shownFor = 0;
+            sinceReach = reachRefresh;
+        }
         const Ref<Level> level = Game::Instance()->level;
         const Gesture gesture = Gesture::For(*aimed, level ? level->inventory.Get() : nullptr);
         const float along = gesture.type == Tap ? 0 : Stroke(shownFor);
@@ -124,7 +158,13 @@ void HintPointer::UpdatePosition() {
         const Vec2 from = ToPixel(gesture.type, gesture.start, true);
         const Vec2 to = ToPixel(gesture.type, gesture.end, false);
         pixel = gesture.type == Use ? Lerp(from, to, along) : ToPixel(gesture.type, point, false);
-        tip = from;
+        if (sinceReach >= reachRefresh && gesture.type != Use) {
+            sinceReach = 0;
+            reachNudge = NudgeToReach(aimed->GetObject(), from);
+        }
+        const Vec2 nudge = gesture.type == Use ? Vec2(0) : reachNudge;
+        pixel += nudge;
+        tip = from + nudge;
     } else {
         const Vec3 aim = HintLocation::On(*target);
         tip = pixel = targetIsUI ? Vec2(aim) : Vec2(OrvexUtils::WorldToCanvasPosition(aim));

@@ -40,6 +40,10 @@ private:
     bool targetIsUI = false;
     float shownFor = 0;
     engine::Vec2 tip{0};
+    engine::Ref<BaseComponent> lastAimed;
+    /// From the aim to where a press reaches the piece, when something else is drawn over the aim.
+    engine::Vec2 reachNudge{0};
+    float sinceReach = 0;
 };
 
 }  // namespace orvex
