@@ -1,4 +1,5 @@
 #include "driver/Script.h"
+#include "engine/scene/Clock.h"
 
 namespace driver {
 namespace {
@@ -17,9 +18,19 @@ void Shown(Session& session, Words& words) {
     AwaitObject(session, words.Take(), [](auto& object) { return object.IsShown() ? Objection() : "it is hidden"; });
 }
 
-/// expect hidden PATH
+/// expect hidden PATH [for SECONDS]: and stays so all that game time, even for a moment.
 void NotShown(Session& session, Words& words) {
-    AwaitObject(session, words.Take(), [](auto& object) { return object.IsShown() ? "it is shown" : Objection(); });
+    const std::string path = words.Take();
+    const auto hidden = [](auto& object) { return object.IsShown() ? "it is shown" : Objection(); };
+    AwaitObject(session, path, hidden);
+    if (!words.Take("for")) return;
+    const Clock& clock = The<Clock>();
+    for (const double due = clock.Now() + words.TakeNumber(); !clock.HasReached(due);) {
+        session.Step();
+        for (const Object* object : FindObjects(path, Hidden::Include)) {
+            if (object->IsShown()) throw Failure(fmt::format("it showed {:.1f} s early", due - clock.Now()));
+        }
+    }
 }
 
 /// expect gone PATH

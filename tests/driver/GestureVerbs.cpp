@@ -1,3 +1,5 @@
+#include "core/MaterialStyle.h"
+#include "core/guidance/HintPointer.h"
 #include "core/inventory/InventoryItem.h"
 #include "core/level/GameCamera.h"
 #include "core/level/Level.h"
@@ -103,10 +105,39 @@ float TakeDuration(Words& words) {
     return words.Take("in") ? words.TakeNumber() : strokeSeconds;
 }
 
-/// tap PATH [at PATH]: the second is a spot on the first.
+/// Where the hint's arrow points once it and the camera have come to rest, as a player reads it.
+Vec2 HintedPixel(Session& session) {
+    constexpr float restSeconds = 1.2f;
+    Ref<orvex::HintPointer> arrow;
+    session.Await([&] {
+        arrow = FindFirst<orvex::HintPointer>();
+        return arrow && arrow->GetObject().IsShown() ? Objection() : "no hint's arrow is shown";
+    });
+    session.Wait(restSeconds);
+    if (!arrow || !arrow->GetObject().IsShown()) throw Failure("the hint's arrow has gone");
+    return arrow->Tip();
+}
+
+/// Waits for a lamp to light, as a player watching it would: its colour is bright.
+void AwaitLit(Session& session, const std::string& lamp) {
+    constexpr float litLevel = 0.3f;
+    AwaitComponent<orvex::MaterialStyle>(session, lamp, [](const orvex::MaterialStyle& style) -> Objection {
+        const Color color = style.GetColor(orvex::MaterialStyle::colorId);
+        return std::max({color.r, color.g, color.b}) >= litLevel ? Objection() : "it is not lit";
+    });
+}
+
+/// tap PATH [at PATH] [when PATH lit]: the second is a spot on the first; the third a lamp to wait for. `tap hint`
+/// taps where the hint's arrow points.
 void Tap(Session& session, Words& words) {
+    if (words.Take("hint")) return TapAt(session, HintedPixel(session));
     const Vec2 aim = AimAt(session, words.Take());
-    TapAt(session, words.Take("at") ? PlaceOf(session, words.Take()) : aim);
+    const Vec2 spot = words.Take("at") ? PlaceOf(session, words.Take()) : aim;
+    if (words.Take("when")) {
+        AwaitLit(session, words.Take());
+        if (!words.Take("lit")) throw Failure("expected 'when PATH lit'");
+    }
+    TapAt(session, spot);
 }
 
 /// talk: waits for a dialogue, and taps until it is over.
@@ -124,8 +155,25 @@ void Talk(Session& session, Words&) {
     }
 }
 
-/// drag PATH (to PATH | by X Y) [in SECONDS]: X and Y are canvas units, y up.
+/// Follows the drag that the hint's arrow acts out, from where it begins to the furthest point that it reaches.
+void DragAsHinted(Session& session, float seconds) {
+    constexpr float watchSeconds = 2.5f;
+    constexpr float leastStroke = 40;
+    const Vec2 from = HintedPixel(session);
+    const Ref<orvex::HintPointer> arrow = FindFirst<orvex::HintPointer>();
+    Vec2 to = from;
+    for (int frame = session.Frames(watchSeconds); frame > 0 && arrow; --frame) {
+        session.Step();
+        const Vec2 at = arrow->GetObject().Position();
+        if (glm::distance(at, from) > glm::distance(to, from)) to = at;
+    }
+    if (glm::distance(to, from) < leastStroke) throw Failure("the hint's arrow shows no drag");
+    Perform(session, {{from, to}}, seconds, restSeconds);
+}
+
+/// drag PATH (to PATH | by X Y) [in SECONDS]: X and Y are canvas units, y up. `drag hint` follows the hint's arrow.
 void Drag(Session& session, Words& words) {
+    if (words.Take("hint")) return DragAsHinted(session, TakeDuration(words));
     const Vec2 from = AimAt(session, words.Take());
     Vec2 to{0};
     if (words.Take("to")) {
@@ -184,6 +232,17 @@ void Orbit(Session& session, Words& words) {
         Perform(session, {{middle - reach, middle + reach}}, strokeSeconds);
         session.Wait(settleSeconds);
     }
+}
+
+/// wheel NOTCHES on PATH: the mouse rests over the object and turns its wheel, away from the player for more than 0.
+void TurnWheel(Session& session, Words& words) {
+    const float notches = words.TakeNumber();
+    if (!words.Take("on")) throw Failure("expected 'on PATH'");
+    const Vec2 over = AimAt(session, words.Take());
+    session.Feed({Move, over});
+    session.Step();
+    session.Feed({Wheel, over, 0, notches});
+    session.Wait(restSeconds);
 }
 
 /// expect corner CORNER: the room's camera is in the orbit, and turns to that corner or rests there.
@@ -258,6 +317,7 @@ const bool added = AddVerbs({
     {"orbit", Orbit},
     {"expect corner", AtCorner},
     {"pinch", Pinch},
+    {"wheel", TurnWheel},
     {"back", BackUntil},
     {"monkey", Monkey},
 });

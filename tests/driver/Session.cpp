@@ -105,6 +105,12 @@ void Session::Feed(const InputEvent& event) {
     if (event.type == Back) return display->Do(launch::title, "windowfocus --sync %1 key --window 0 Escape");
 
     const Int2 point(event.position.x, The<Screen>().size.y - event.position.y);
+    if (event.type == Wheel) {
+        // The wheel's buttons: 4 away from the player, 5 towards.
+        const std::string clicks =
+            fmt::format("click --repeat {} --window 0 {}", RoundToInt(std::abs(event.wheel)), event.wheel > 0 ? 4 : 5);
+        return display->Do(launch::title, fmt::format("mousemove --window %1 {} {} {}", point.x, point.y, clicks));
+    }
     const char* button = event.type == Press     ? "mousedown --window 0 1"
                          : event.type == Release ? "mouseup --window 0 1"
                                                  : "";

@@ -73,6 +73,10 @@ void GameCamera::GotoMainCamera(int snapPos) {
 
     if (IsSnapPosition(snapPos)) {
         snapPosition = snapPos;
+    } else if (snapPos == closestSnap && from != CameraMode::Explore && leftFrom) {
+        // The corner nearest to a close-up's own heading may be another than the one the player looked from.
+        snapPosition = *leftFrom;
+        initialVelocity.x = 0;
     } else {
         if (snapPos != closestSnap) log::Error("There is no snap position {}", snapPos);
         GetClosestSnap();
@@ -91,6 +95,7 @@ void GameCamera::FlyIn() {
 }
 
 void GameCamera::GoToView(Camera& viewCamera, float arriveSensitivity) {
+    if (mode == CameraMode::Explore) leftFrom = snapPosition;
     CurrentCamera = &viewCamera;
     const Object& eye = viewCamera.GetObject();
     const GameSettings& settings = *Game::Instance()->gameSettings;

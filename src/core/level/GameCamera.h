@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/level/OrbitSettings.h"
 #include "core/level/RigAnimationState.h"
@@ -37,7 +38,8 @@ public:
     void OnDelta(engine::Vec2 delta);
     /// Turns to the closest corner, leaning the way the last swipe went.
     void Snap();
-    /// Back to the orbit. Coming from a pose, it turns to that corner.
+    /// Back to the orbit. Coming from a pose, it turns to that corner; `closestSnap` goes back to the corner that the
+    /// orbit was left from, where the player expects to find themselves again.
     void GotoMainCamera(int snapPos);
     /// Flies to that camera's place, and looks at its parent. The sensitivity is a factor for the time that takes.
     void GoToView(engine::Camera& viewCamera, float arriveSensitivity);
@@ -64,6 +66,8 @@ private:
     ShakeSettings shakeSettings;
     RigAnimationState rigAnimation;
     engine::Vec2 initialVelocity{0};
+    /// The corner that the orbit rested at when it last flew to a pose.
+    std::optional<int> leftFrom;
 };
 
 }  // namespace orvex

@@ -180,7 +180,9 @@ void Level::StartDialogue(IntArgument dialogueId) {
 void Level::OnDialogueStarted() {
     EnableInput(false);
     ActivateComponents(false);
-    if (levelUi) levelUi->Activate(false, 0);
+    if (!levelUi) return;
+    levelUi->Activate(false, 0);
+    levelUi->StopHelpTimer();
 }
 
 void Level::OnDialogueFinished(int) {
@@ -192,6 +194,8 @@ void Level::Ready() {
     if (state == LevelLocation::Orbit) ActivateComponents(true);
     if (!levelUi) return;
     levelUi->Activate(true, hudDelay);
+    // The player's idle time counts from here, and not from the room's first frame or a dialogue's start.
+    levelUi->ResetHelpTimer();
     levelUi->character->ShowSmallRobot();
     if (std::exchange(levelEntry, false) && id != Game::tutorialLevelId) levelUi->character->LevelEntry();
 }

@@ -98,6 +98,7 @@ CanvasInput::CanvasInput() {
 void CanvasInput::BeginFrame() {
     const Input& input = The<Input>();
     press.position = input.Pointer();
+    if (input.Wheel() != 0 && !dragged) Wheel(input.Wheel());
     if (input.WasPointerPressed()) return Begin();
     if (pressed || dragged) Move();
     if (input.WasPointerReleased()) End();
@@ -133,6 +134,17 @@ void CanvasInput::End() {
     }
     const Ref<Object> receiver = std::exchange(dragged, nullptr);
     if (std::exchange(travelled, false)) Send(receiver, &DragHandler::DragEnded, press);
+}
+
+void CanvasInput::Wheel(float notches) {
+    const std::vector<PointerHit> hits = CastPointer(press.position);
+    if (hits.empty()) return;
+    const Ref<Object> receiver = Receiver<WheelHandler>(hits.front().object);
+    if (!receiver) return;
+    const Press at{.position = press.position, .start = press.position, .canvas = hits.front().canvas};
+    for (WheelHandler* handler : Running<WheelHandler>(*receiver)) {
+        Guarded(dynamic_cast<Component*>(handler), [&] { handler->Wheeled(at, notches); });
+    }
 }
 
 }  // namespace engine

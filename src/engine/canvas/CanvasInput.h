@@ -52,6 +52,15 @@ public:
     virtual void DragEnded(const Press&) {}
 };
 
+/// The mouse wheel goes to the handler on the object under the pointer, or else on its nearest ancestor that has one.
+class WheelHandler {
+public:
+    virtual ~WheelHandler() = default;
+
+    /// `notches` away from the player.
+    virtual void Wheeled(const Press&, float notches) = 0;
+};
+
 /// On a camera, makes the colliders that it sees a part of the interface, as far as the pointer is concerned.
 class PointerCaster : public Component {
 public:
@@ -82,6 +91,7 @@ private:
     void Begin();
     void Move();
     void End();
+    void Wheel(float notches);
 
     Press press;
     Ref<Object> pressed;

@@ -15,6 +15,8 @@ constexpr float springSeconds = 0.1f;
 constexpr float overscrollShare = 0.35f;
 /// How quickly the velocity follows the finger's, per second.
 constexpr float velocityResponse = 15;
+/// Of the content, in its own units, for a notch of the mouse wheel.
+constexpr float notchStep = 120;
 
 }  // namespace
 
@@ -66,6 +68,15 @@ void ScrollView::Dragged(const Press& press) {
 void ScrollView::DragEnded(const Press&) {
     grip.reset();
     OnEndDrag.Raise();
+}
+
+void ScrollView::Wheeled(const Press&, float notches) {
+    if (grip) return;
+    // Away from the player shows what lies above, or to the left when it only scrolls sideways.
+    const Vec2 step = vertical ? Vec2(0, -notchStep) : Vec2(notchStep, 0);
+    const Rect range = Range();
+    Drift(glm::clamp(ContentPosition() + step * notches, range.min, range.max));
+    velocity = Vec2(0);
 }
 
 void ScrollView::LateUpdate() {

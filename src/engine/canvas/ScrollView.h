@@ -7,8 +7,8 @@
 namespace engine {
 
 /// A window, its own rectangle, on a larger `content` that can be dragged. The content glides on when let go, and
-/// springs back from beyond its ends. Content that fits stays at the top left.
-class ScrollView : public Element, public HitTarget, public DragHandler {
+/// springs back from beyond its ends. Content that fits stays at the top left. The mouse wheel scrolls it too.
+class ScrollView : public Element, public HitTarget, public DragHandler, public WheelHandler {
 public:
     static void Describe(Class<ScrollView>& c);
 
@@ -34,6 +34,7 @@ public:
     void DragBegan(const Press& press) override;
     void Dragged(const Press& press) override;
     void DragEnded(const Press& press) override;
+    void Wheeled(const Press& press, float notches) override;
 
 protected:
     void LateUpdate() override;

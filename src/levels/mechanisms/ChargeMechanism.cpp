@@ -35,6 +35,7 @@ void ChargeMechanism::Describe(Class<ChargeMechanism>& c) {
         .Field("zoneColors", &ChargeMechanism::zoneColors)
         .Field("activator", &ChargeMechanism::activator)
         .Field("percentageText", &ChargeMechanism::percentageText)
+        .Field("readyLamp", &ChargeMechanism::readyLamp)
         .Field("chargeZone", &ChargeMechanism::chargeZone)
         .Field("overChargeZone", &ChargeMechanism::overChargeZone)
         .Field("barPerCharge", &ChargeMechanism::barPerCharge)
@@ -63,7 +64,9 @@ void ChargeMechanism::Init() {
     offColor = bars[0]->GetColor(MaterialStyle::colorId);
     for (int i = 0; i < std::ssize(zones); ++i) zones[i]->SetColor(MaterialStyle::colorId, zoneColors[Zone(i)], true);
     Wire(*activator, ActionEventType::PointerUp, "AddBars");
+    if (percentageText) percentageText->color = zoneColors[currentZone];
     ShowPercent();
+    PaintReadyLamp();
     inited = true;
 }
 
@@ -90,8 +93,10 @@ void ChargeMechanism::Update() {
     PaintBars();
     chargePercent = std::max(0.f, chargePercent + chargeRates[currentZone] * delta);
     if (chargePercent >= full) Complete();
+    if (percentageText) percentageText->color = zoneColors[currentZone];
     ShowPercent();
     if (currentZone == overChargingZone) StartOverChargeReset();
+    PaintReadyLamp();
 }
 
 void ChargeMechanism::PaintBars() const {
@@ -106,10 +111,21 @@ void ChargeMechanism::ShowPercent() const {
     if (percentageText) percentageText->text = fmt::format("{}%", RoundToInt(chargePercent));
 }
 
+void ChargeMechanism::PaintReadyLamp() const {
+    if (!readyLamp) return;
+    // A press is wanted while the bars it adds stay below the top of the charge zone: with one bar a press, that is a
+    // press each time a bar goes out.
+    const int chargeTop = noChargeZone + chargeZone + 1;
+    const bool wanted = isActive && !isComplete && !isReseting && targetBarProgress + barPerCharge < chargeTop;
+    const Color color = wanted ? zoneColors[chargingZone] : offColor;
+    if (readyLamp->GetColor(MaterialStyle::colorId) != color) readyLamp->SetColor(MaterialStyle::colorId, color, true);
+}
+
 void ChargeMechanism::StartOverChargeReset() {
     Sounds::Instance()->PlaySound(soundOnReset);
     if (percentageText) percentageText->color = zoneColors.back();
     isReseting = true;
+    PaintReadyLamp();
     activator->Enable(false);
     CallLater("StartReset", resetPause, [this] { StartReset(); });
 }
@@ -131,6 +147,7 @@ void ChargeMechanism::StartReset() {
         currentBar = 0;
         currentBarProgress = targetBarProgress = chargePercent = 0;
         activator->Enable(true);
+        PaintReadyLamp();
     });
 }
 
@@ -147,6 +164,7 @@ void ChargeMechanism::Complete() {
     chargePercent = full;
     DispatchAction(ActionEventType::Action);
     activator->Enable(false);
+    PaintReadyLamp();
 }
 
 }  // namespace orvex

@@ -31,7 +31,11 @@ public:
     /// Of no charge, charge and over-charge; the last is also shown while it resets.
     std::vector<engine::Color> zoneColors;
     engine::Ref<Touchable> activator;
+    /// Shows the charge as "N%", in the colour of the zone that the top lit bar is in, so that a counter standing
+    /// still beside lit bars reads as their doing.
     engine::Ref<engine::Text> percentageText;
+    /// Lights in the charge colour while a press would help and not over-charge: the pump's rhythm, shown.
+    engine::Ref<MaterialStyle> readyLamp;
     int chargeZone = 3;
     /// The top bars.
     int overChargeZone = 3;
@@ -61,6 +65,7 @@ private:
     int Zone(int bar) const;
     void PaintBars() const;
     void ShowPercent() const;
+    void PaintReadyLamp() const;
     void StartOverChargeReset();
     void StartReset();
     void Complete();

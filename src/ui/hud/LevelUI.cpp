@@ -8,6 +8,7 @@
 #include "core/pieces/BaseComponent.h"
 #include "core/settings/RemoteConfig.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
 #include "ui/dialogue/Dialogue.h"
@@ -44,6 +45,7 @@ void LevelUI::Init(IUIParent* newParent) {
     collector->Init();
     character->Init();
     info->Init();
+    hintArrow->wayBack = &backCustomButton->GetObject();
 
     Hints::OnHint.Add(this, &LevelUI::OnHint);
     Hints::OnHintComplete.Add(this, &LevelUI::OnHintComplete);
@@ -51,6 +53,12 @@ void LevelUI::Init(IUIParent* newParent) {
     LevelCharacter::OnPuzzleShown.Add(this, &LevelUI::OnPuzzleShown);
     Windows::OnWindowOpened.Add(this, &LevelUI::OnWindowOpened);
     BaseComponent::OnComponentInteraction.Add(this, &LevelUI::ResetHelpTimer);
+    // A finger anywhere is the player at work, on a piece or not: the help waits for them to stop.
+    The<Input>().OnFingerDown.Add(this, &LevelUI::OnFingerDown);
+}
+
+void LevelUI::OnFingerDown(const Finger&) {
+    if (helpTimerRuns) ResetHelpTimer();
 }
 
 void LevelUI::SetLevel(Ref<Level> newLevel) {
@@ -130,6 +138,7 @@ void LevelUI::BatteryCollected() {
 void LevelUI::ResetHelpTimer() {
     StopHelpTimer();
     if (const Ref<RemoteConfig> config = RemoteConfig::Instance()) {
+        helpTimerRuns = true;
         CallLater("ShowHelpInfo", config->helpTimer, [this] { ShowHelpInfo(); });
     }
 }
@@ -137,6 +146,7 @@ void LevelUI::ResetHelpTimer() {
 void LevelUI::StopHelpTimer() {
     if (info->Shows(State::Help)) info->HideLevelInfo();
     helpButton->Unfocus();
+    helpTimerRuns = false;
     CancelCall("ShowHelpInfo");
 }
 
@@ -160,7 +170,7 @@ void LevelUI::OnWindowOpened(WindowType type, bool opened) {
 }
 
 void LevelUI::OnHint(const Hint& hint) {
-    hintArrow->Show(&hint.component->GetObject(), false);
+    hintArrow->Show(hint);
     hasActiveHint = true;
     UpdateHintButton();
     StopHelpTimer();
@@ -180,6 +190,8 @@ void LevelUI::UpdateHintButton() {
 }
 
 void LevelUI::ConnectToPuzzle() {
+    // The puzzle's taps are no sign of the room's player being stuck, and the time spent there is no idling.
+    StopHelpTimer();
     isInPuzzle = true;
     character->HideSmallRobot();
     info->HideLevelInfo();
@@ -189,6 +201,7 @@ void LevelUI::DisconnectFromPuzzle(bool complete) {
     isInPuzzle = false;
     UpdateHintButton();
     character->HidePuzzle(complete);
+    ResetHelpTimer();
 }
 
 void LevelUI::OnSmallRobotShown(bool shown) {

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Canvas;
-}
+struct Finger;
+}  // namespace engine
 
 namespace orvex {
 
@@ -43,6 +44,8 @@ public:
     void ConnectToPuzzle();
     void DisconnectFromPuzzle(bool complete);
 
+    /// The help bubble shows after the remote `helpTimer` seconds in which the player has not touched the screen. The
+    /// level restarts it when it hands the player control, and stops it for dialogues and cutscenes.
     void ResetHelpTimer();
     void StopHelpTimer();
 
@@ -68,6 +71,7 @@ private:
     void OnPuzzleShown(bool shown);
     void UpdateHintButton();
     void ShowHelpInfo();
+    void OnFingerDown(const engine::Finger& finger);
     UIBaseEffect& BackEffect() const;
 
     engine::Ref<HintPointer> hintArrow;
@@ -78,6 +82,7 @@ private:
     engine::Ref<Level> level;
     /// False where there is no fragment to tell of.
     bool levelFullInfo = true;
+    bool helpTimerRuns = false;
     bool hasActiveHint = false;
     bool isInPuzzle = false;
     bool backShown = false;

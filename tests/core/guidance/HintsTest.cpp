@@ -1,5 +1,6 @@
 #include "ClassroomTest.h"
 #include "core/guidance/HintManager.h"
+#include "core/guidance/HintPointer.h"
 #include "core/guidance/Hints.h"
 #include "core/inventory/InventoryItem.h"
 #include "core/level/LogicObject.h"
@@ -70,7 +71,8 @@ TEST_F(HintsTest, TheArrowStaysOnAPieceUntilItIsPressed) {
     Tap("DeskView/Opener");
     EXPECT_TRUE(Find("Overlay/Arrow").IsShown());
     const Vec3 aim(PixelOf(Find("Drawer").ToWorld({0.2f, 0, 0})), 0);
-    EXPECT_THAT(Find("Overlay/Arrow").Position(), support::IsWithin(1, aim));
+    // Where a press on it begins: an arrow over a drag piece moves on from there.
+    EXPECT_THAT(Vec3(Find("Overlay/Arrow").Get<HintPointer>()->Tip(), 0), support::IsWithin(1, aim));
     Tap("Drawer");
     EXPECT_FALSE(Hints::hasActiveHint);
     EXPECT_FALSE(Find("Overlay/Arrow").IsShown());

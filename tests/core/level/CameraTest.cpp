@@ -138,6 +138,23 @@ TEST_F(OrbitCamera, TurnsToACornerOnlyWhenItLeavesAPose) {
     EXPECT_EQ(rig->snapPosition, 0);
 }
 
+// The pose looks along the corner 0's side of the room: a player who came to it from another corner goes back there.
+TEST_F(OrbitCamera, LeavingAPoseForTheClosestCornerGoesBackToTheOneItWasLeftFrom) {
+    Face(140);
+    rig->Snap();
+    VisitPose();
+    Wait(3);
+    rig->GotoMainCamera(GameCamera::closestSnap);
+    EXPECT_EQ(rig->snapPosition, 1);
+    EXPECT_NEAR(Wrap(rig->GetAngle(), 360), 135, 1e-2);
+
+    // From one pose to another and out, it is still the corner before the first.
+    VisitPose();
+    VisitPose();
+    rig->GotoMainCamera(GameCamera::closestSnap);
+    EXPECT_EQ(rig->snapPosition, 1);
+}
+
 TEST_F(OrbitCamera, AShakeDisturbsTheCameraAndDiesAway) {
     VisitPose();
     Wait(8);

@@ -187,6 +187,53 @@ TEST_F(Panels, TheChargeClimbsOnlyInItsZoneAndOverChargingDrainsEverything) {
     EXPECT_EQ(Reports(), 0);
 }
 
+TEST_F(Panels, TheChargesLampAsksForEachPressAndItsReadoutTakesTheTopBarsColour) {
+    LoadBoard(R"(Bar: {copies: 10, at: [0, $i * .2, 0], MaterialStyle: {color: black}}
+  Tap: {at: [3, 0, 0], Touchable: {disableOnTouch: false}, BoxCollider: {}}
+  Lamp: {MaterialStyle: {color: black}}
+  Readout: {WorldText: {}}
+  Board:
+    ChargeMechanism:
+      bars: Bar
+      zoneColors: [plum, moss, coral]
+      activator: Tap
+      percentageText: Readout
+      readyLamp: Lamp
+      barPerCharge: 1
+      depleteBarsSpeed: 1)");
+    const Color plum = Color::FromHex(0x6B4C7A), moss = Color::FromHex(0x6FA05A), coral = Color::FromHex(0xE8674A);
+    const auto lamp = [&] { return Get<MaterialStyle>("Lamp").color; };
+    const auto readout = [&] { return Get<Text>("Readout").color; };
+    const auto tapTimes = [&](int taps) {
+        for (int tap = 0; tap < taps; ++tap) {
+            Tap({3, 0});
+            Step();
+        }
+    };
+    EXPECT_EQ(lamp(), moss) << "empty, it wants pressing";
+    EXPECT_EQ(readout(), plum) << "nothing counts below the green";
+    tapTimes(3);
+    Wait(0.4f);
+    EXPECT_EQ(readout(), plum) << "three lit bars, still below the green";
+    EXPECT_EQ(Get<Text>("Readout").text, "0%");
+
+    tapTimes(5);
+    Wait(0.3f);
+    EXPECT_EQ(lamp(), Color::FromHex(0)) << "one more would lead into the red";
+    EXPECT_EQ(readout(), moss) << "counting, in the green";
+    Wait(1.2f);
+    EXPECT_EQ(lamp(), moss) << "a bar has gone out: press again";
+    EXPECT_GT(Get<ChargeMechanism>("Board").chargePercent, 5);
+
+    tapTimes(4);
+    Wait(0.2f);
+    EXPECT_EQ(readout(), coral) << "over-charged";
+    EXPECT_EQ(lamp(), Color::FromHex(0)) << "no press is taken while it drains";
+    Wait(1.2f);
+    EXPECT_EQ(lamp(), moss);
+    EXPECT_EQ(readout(), plum);
+}
+
 TEST_F(Panels, SkippingTheChargeReportsAtOnceButNotWhileItIsDead) {
     LoadBoard(R"(Bar: {copies: 7, MaterialStyle: {}}
   Tap: {Touchable: {disableOnTouch: false}, BoxCollider: {}}
