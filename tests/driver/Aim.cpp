@@ -63,7 +63,9 @@ bool IsRefusing(const Object& object) {
     if (!button) return false;
     const auto* custom = object.Get<orvex::CustomButton>();
     if (!button->interactable || (custom && !custom->CanClick())) return true;
-    if (const auto* menu = object.GetInParents<orvex::Menu>()) return !menu->ButtonsEnabled();
+    if (const auto* menu = object.GetInParents<orvex::Menu>()) {
+        return !(menu->IsBackButton(*button) ? menu->BackEnabled() : menu->ButtonsEnabled());
+    }
     const auto* windows = object.GetInParents<orvex::Windows>();
     return windows && !windows->CanBack();
 }

@@ -70,6 +70,7 @@ void LevelSelect::ContinueLevelSelect() {
     float delay = 0;
     if (doAutoSelect && next) {
         buttonsEnabled = false;
+        autoSelecting = true;
         const Ref<LevelCard> start = selectedLevel;
         delay = next->chapter != currentChapter ? chapterChangeSpeed : 0;
         SelectLevel(*next, false, autoSelectDelay);
@@ -140,6 +141,11 @@ void LevelSelect::DoAutoPlay() {
 
 void LevelSelect::AutoSelectComplete() {
     buttonsEnabled = true;
+    autoSelecting = false;
+}
+
+bool LevelSelect::BackEnabled() const {
+    return ButtonsEnabled() || (autoSelecting && isOpen && !(parent && parent->Locked()));
 }
 
 void LevelSelect::ShowPostLevelPromo() {
@@ -201,6 +207,13 @@ void LevelSelect::HandleButton(std::string_view buttonName) {
     } else if (buttonName == bonusChestButton) {
         Windows::Instance()->OpenWindow(WindowType::SHOP, 0, true);
     }
+}
+
+void LevelSelect::GoBack() {
+    ResetAutoPlay();
+    doAutoPlay = false;
+    autoSelecting = false;
+    Menu::GoBack();
 }
 
 void LevelSelect::Play() {
