@@ -181,7 +181,9 @@ void LevelSelect::DoLevelTransitionEffect(ParticleEffect& particle, LevelCard* s
             flier.SetActive(true);
             particle.Play();
         })
-        .OnComplete([this, b, target, burst] {
+        .OnComplete([this, b, target, burst, spark = Ref<Object>(&flier)] {
+            // Its glow would stay on the card, over the card's name; the burst takes its place.
+            if (spark) spark->SetActive(false);
             if (!burst || !target) return;
             Object& object = burst->GetObject();
             object.SetLocalPosition(b);
