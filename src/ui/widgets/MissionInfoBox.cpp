@@ -22,6 +22,8 @@ constexpr float waitingRowDrop = -30;
 constexpr float openTextShare = 0.65f;
 constexpr float hideAfterClaim = 1;
 constexpr int missionsTab = 0;
+/// Between a banner and the box below it.
+constexpr float bannerGap = 16;
 
 void SetWidth(Rectangle& area, float width) {
     area.SetSize({width, area.Size().y});
@@ -38,10 +40,12 @@ void MissionInfoBox::Describe(Class<MissionInfoBox>& c) {
     c.Field("arrow", &MissionInfoBox::arrow).Required();
     c.Field("missionNameProgress", &MissionInfoBox::missionNameProgress).Required();
     c.Field("missionDescription", &MissionInfoBox::missionDescription).Required();
+    c.Field("keepBelow", &MissionInfoBox::keepBelow);
 }
 
 void MissionInfoBox::Init() {
     showEffect = GetObject().Get<UIBaseEffect>();
+    defaultPosition = GetObject().GetOrAdd<Rectangle>().AnchoredPosition();
     defaultTextWidth = missionNameProgress->Size().x;
     if (showEffect) showEffect->Init();
     missionItem->claimButton->Init(nullptr);
@@ -73,6 +77,32 @@ void MissionInfoBox::Show(Mission& mission, bool autoHide) {
 
     CancelCall("Hide");
     if (autoHide) CallLater("Hide", delay + autoHideDelay, [this] { Hide(); });
+}
+
+void MissionInfoBox::LateUpdate() {
+    Rectangle& box = GetObject().GetOrAdd<Rectangle>();
+    const float offset = box.AnchoredPosition().y - defaultPosition.y;
+    const float defaultTop = GetObject().LocalPosition().y - offset + box.Area().max.y;
+    const std::optional<float> lowest = LowestBannerBottom();
+    const float drop = lowest ? std::min(*lowest - bannerGap - defaultTop, 0.f) : 0.f;
+    if (drop != offset) box.SetAnchoredPosition({defaultPosition.x, defaultPosition.y + drop});
+}
+
+std::optional<float> MissionInfoBox::LowestBannerBottom() const {
+    const Object* parent = GetObject().Parent();
+    const Rectangle* space = parent ? parent->Get<Rectangle>() : nullptr;
+    if (!space) return std::nullopt;
+    std::optional<float> lowest;
+    for (const Ref<Rectangle>& banner : keepBelow) {
+        if (!banner || !banner->GetObject().IsShown()) continue;
+        const Object& object = banner->GetObject();
+        const float bottom = parent->ToLocal(object.ToWorld(Vec3(banner->Area().min, 0))).y;
+        const float top = parent->ToLocal(object.ToWorld(Vec3(banner->Area().max, 0))).y;
+        // Only those along the top: one at the bottom of the screen is no concern of the box's.
+        if ((bottom + top) / 2 < space->Area().Center().y) continue;
+        lowest = lowest ? std::min(*lowest, bottom) : bottom;
+    }
+    return lowest;
 }
 
 void MissionInfoBox::UpdateOpenMissionButton() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -28,9 +32,14 @@ public:
     /// just waits to leave.
     void UpdateOpenMissionButton();
 
+protected:
+    void LateUpdate() override;
+
 private:
     void Claimed();
     void OpenMissions();
+    /// Where its top may be at most, in its parent's space: below the lowest banner in sight along the screen's top.
+    std::optional<float> LowestBannerBottom() const;
 
     engine::Ref<MissionItem> missionItem;
     /// Seconds, after the box's own delay.
@@ -41,8 +50,13 @@ private:
     engine::Ref<engine::Rectangle> missionNameProgress;
     engine::Ref<engine::Rectangle> missionDescription;
 
+    /// Banners that stand along the top of some screens, such as a tutorial's or the level-complete ribbon: while one
+    /// is in sight the box drops in below it rather than over it.
+    std::vector<engine::Ref<engine::Rectangle>> keepBelow;
+
     engine::Ref<UIBaseEffect> showEffect;
     float defaultTextWidth = 0;
+    engine::Vec2 defaultPosition{0};
 };
 
 }  // namespace orvex
