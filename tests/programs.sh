@@ -23,6 +23,16 @@ refuses() {
 }
 
 cmake --install "$build" --prefix installed >/dev/null || exit 1
+
+# A desktop's menu lists it, with its icon, and starts the installed game.
+entry=installed/share/applications/lanternfall.desktop
+program=$(sed -n 's/^Exec=//p' $entry)
+icon=$(sed -n 's/^Icon=//p' $entry)
+if ! desktop-file-validate $entry || [ "$program" != "$PWD/installed/bin/lanternfall" ] || [ ! -x "$program" ] ||
+    [ ! -s "$icon" ]; then
+    printf 'The menu entry starts "%s" with the icon "%s":\n%s\n' "$program" "$icon" "$(cat $entry)"
+    failed=1
+fi
 scenes=installed/share/lanternfall/Assets/Scenes
 game=(installed/bin/lanternfall --data-dir data --size 320x180)
 
@@ -52,7 +62,8 @@ rm -r installed/share
 refuses "unknown file" "${game[@]}"
 
 drive() { printf 'open Gestures\n%s\n' "$1" | "$build/lanternfall-drive" --size 320x180 -; }
-refuses "input:2: tap Behind: it is covered" drive "tap Behind"
+refuses "input:2: tap Behind: it is covered by Gestures/Front" drive "tap Behind"
+refuses "input:2: tap Off: it is switched off: the colliders of Gestures/Off are switched off" drive "tap Off"
 refuses "input:2: tap Speck: its hit area is only" drive "tap Speck"
 refuses "input:2: tap Away: it is off screen" drive "tap Away"
 refuses "did you mean 'wait'?" drive "wiat 1"

@@ -1,5 +1,8 @@
 #include "driver/Aim.h"
 
+#include <map>
+#include <ranges>
+
 #include "core/level/Level.h"
 #include "core/pieces/OpenView.h"
 #include "engine/canvas/Button.h"
@@ -57,22 +60,68 @@ bool PressReaches(const Object& object, Vec2 pixel) {
     return std::ranges::any_of(CollidersAt(pixel), [&](const Collider* hit) { return &hit->GetObject() == &object; });
 }
 
+/// What a press at the pixel reaches in place of the object, on top; null where nothing takes it.
+const Object* TakerAt(const Object& object, Vec2 pixel) {
+    const std::vector<PointerHit> interface = CastPointer(pixel);
+    if (!interface.empty()) return interface.front().object;
+    const std::vector<Collider*> colliders = CollidersAt(pixel);
+    const auto other = std::ranges::find_if(colliders | std::views::reverse,
+                                            [&](const Collider* hit) { return &hit->GetObject() != &object; });
+    return other == colliders.rend() ? nullptr : &(*other)->GetObject();
+}
+
+/// The path of the object that took the most presses.
+std::string Most(const std::map<const Object*, int>& takers) {
+    return std::ranges::max_element(takers, {}, [](const auto& taker) { return taker.second; })->first->Path();
+}
+
+/// Why nothing of the object takes a press, if it is itself the reason.
+Objection SwitchedOff(const Object& object) {
+    if (const auto* piece = object.Get<orvex::BaseComponent>()) {
+        if (!piece->isEnabled) return fmt::format("the piece {} is switched off by the story", object.Path());
+        if (!piece->isActive) return fmt::format("the piece {} is not live where the player is", object.Path());
+    }
+    if (CanvasFor(object)) {
+        for (const Object* above = &object; above; above = above->Parent()) {
+            for (const CanvasGroup* group : above->GetAll<CanvasGroup>()) {
+                if (group->IsRunning() && (group->alpha <= 0 || !group->blocksPointer))
+                    return fmt::format("the group {} lets presses through", above->Path());
+            }
+        }
+        const std::vector<HitTarget*> targets = object.GetAll<HitTarget>();
+        const bool stops = std::ranges::any_of(targets, [](const HitTarget* target) {
+            return dynamic_cast<const Component&>(*target).IsRunning() && target->HitArea();
+        });
+        return stops || targets.empty() ? Objection() : fmt::format("{} lets presses through", object.Path());
+    }
+    const std::vector<Collider*> colliders = object.GetAll<Collider>();
+    const bool on = std::ranges::any_of(colliders, [](const Collider* collider) { return collider->IsRunning(); });
+    return on ? Objection() : fmt::format("the colliders of {} are switched off", object.Path());
+}
+
 /// A button that is still appearing, disabled or locked would swallow the press.
-bool IsRefusing(const Object& object) {
+Objection Refusal(const Object& object) {
     const Button* button = object.Get<Button>();
-    if (!button) return false;
+    if (!button) return {};
     const auto* custom = object.Get<orvex::CustomButton>();
-    if (!button->interactable || (custom && !custom->CanClick())) return true;
+    if (!button->interactable) return fmt::format("the button {} is switched off", object.Path());
+    if (custom && !custom->CanClick())
+        return fmt::format("the button {} is still appearing, disabled or locked", object.Path());
     if (const auto* menu = object.GetInParents<orvex::Menu>()) {
-        return !(menu->IsBackButton(*button) ? menu->BackEnabled() : menu->ButtonsEnabled());
+        // A screen may keep its way out open while its other buttons wait.
+        const bool takes = menu->IsBackButton(*button) ? menu->BackEnabled() : menu->ButtonsEnabled();
+        if (!takes) return fmt::format("the menu {} takes no input just now", menu->GetObject().Path());
+        return {};
     }
     const auto* windows = object.GetInParents<orvex::Windows>();
-    return windows && !windows->CanBack();
+    if (windows && !windows->CanBack())
+        return fmt::format("the windows {} are still opening or closing", windows->GetObject().Path());
+    return {};
 }
 
 Objection TryAim(const Object& object, Vec2& aim) {
     if (!object.IsShown()) return "it is hidden";
-    if (IsRefusing(object)) return "it takes no input";
+    if (Objection refusal = Refusal(object)) return "it takes no input: " + *refusal;
     const Bounds outline = Outline(object);
     if (outline.IsEmpty()) return "it has no collider, or no camera draws it";
     const Vec2 low = glm::max(Vec2(outline.min), 0.f);
@@ -80,16 +129,27 @@ Objection TryAim(const Object& object, Vec2& aim) {
     if (cell.x <= 0 || cell.y <= 0 || outline.max.z <= 0) return "it is off screen";
 
     std::vector<Vec2> hits;
+    std::map<const Object*, int> takers;
     Vec2 sum{0};
     for (int i = 0; i < samplesAcross * samplesAcross; ++i) {
         const Vec2 pixel = low + cell * (Vec2(i % samplesAcross, i / samplesAcross) + 0.5f);
-        if (PressReaches(object, pixel)) sum += hits.emplace_back(pixel);
+        if (PressReaches(object, pixel)) {
+            sum += hits.emplace_back(pixel);
+        } else if (const Object* taker = TakerAt(object, pixel)) {
+            ++takers[taker];
+        }
     }
-    if (hits.empty()) return "it is covered or switched off";
+    if (hits.empty()) {
+        if (Objection off = SwitchedOff(object)) return "it is switched off: " + *off;
+        if (takers.empty()) return "nothing takes a press where it is drawn";
+        return "it is covered by " + Most(takers);
+    }
 
     const float side = std::sqrt(hits.size() * cell.x * cell.y) / CanvasScale();
-    if (RoundToInt(side) < fingertip)
-        return fmt::format("its hit area is only like {0:.0f} x {0:.0f} canvas units", side);
+    if (RoundToInt(side) < fingertip) {
+        const std::string rest = takers.empty() ? "" : fmt::format(", and the rest is covered by {}", Most(takers));
+        return fmt::format("its hit area is only like {0:.0f} x {0:.0f} canvas units{1}", side, rest);
+    }
     const Vec2 middle = sum / static_cast<float>(hits.size());
     aim = PressReaches(object, middle)
               ? middle
@@ -97,11 +157,14 @@ Objection TryAim(const Object& object, Vec2& aim) {
     return {};
 }
 
-/// False while a press on it would be lost, though it can be hit.
-bool IsListening(const orvex::BaseComponent& piece) {
+/// Why a press on it would be lost just now, though it can be hit.
+Objection Deafness(const orvex::BaseComponent& piece) {
     const Object& object = piece.GetObject();
     const auto* level = object.GetInParents<orvex::Level>();
-    return piece.CanBePressed() && !(object.Get<orvex::OpenView>() && level && level->IsLocked());
+    if (!piece.CanBePressed()) return fmt::format("the piece {} takes no press just now", object.Path());
+    if (object.Get<orvex::OpenView>() && level && level->IsLocked())
+        return fmt::format("the room {} is locked", level->GetObject().Path());
+    return {};
 }
 
 /// Tells, from frame to frame, whether the camera that draws an object has come to rest.
@@ -144,7 +207,7 @@ Vec2 AimAt(Session& session, const std::string& path) {
         if (Objection objection = TryAim(object, aim)) return objection;
         if (tube && (!tube->isEnabled || tube->isBusy)) return "the tube takes no press just now";
         if (cell && !cell->isEnabled) return "the cell takes no press just now";
-        return !piece || IsListening(*piece) ? Objection() : "it takes no press just now";
+        return piece ? Deafness(*piece) : Objection();
     });
     return aim;
 }

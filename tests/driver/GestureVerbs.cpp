@@ -186,6 +186,17 @@ void Orbit(Session& session, Words& words) {
     }
 }
 
+/// expect corner CORNER: the room's camera is in the orbit, and turns to that corner or rests there.
+void AtCorner(Session& session, Words& words) {
+    const int corner = RoundToInt(words.TakeNumber());
+    session.Await([&]() -> Objection {
+        const Ref<orvex::Level> level = FindFirst<orvex::Level>();
+        if (!level || level->state != orvex::LevelLocation::Orbit) return "the player is not in a room's orbit";
+        const int chosen = level->gameCamera->snapPosition;
+        return chosen == corner ? Objection() : fmt::format("the camera is at corner {}", chosen);
+    });
+}
+
 /// pinch SCALE: below 1 the fingers close.
 void Pinch(Session& session, Words& words) {
     PinchAt(session, ScreenSize() / 2.f, words.TakeNumber());
@@ -245,6 +256,7 @@ const bool added = AddVerbs({
     {"use", Use},
     {"swipe", Swipe},
     {"orbit", Orbit},
+    {"expect corner", AtCorner},
     {"pinch", Pinch},
     {"back", BackUntil},
     {"monkey", Monkey},

@@ -117,6 +117,7 @@ void Session::Step() {
     dynamic_cast<platform::WebOnline&>(*services.online).Finish();
     loop ? loop->RunFrame() : world->Step(1.f / options.fps);
     FailOnErrors();
+    if (watch) watch();
 }
 
 void Session::Wait(float seconds) {
@@ -149,8 +150,12 @@ bool Session::TakeLogged(std::string_view text) {
 }
 
 void Session::Shoot(const std::filesystem::path& file) {
+    SavePng(Picture(), file);
+}
+
+Bitmap Session::Picture() {
     if (!window) window.emplace(launch::title, options.size, Window::Mode::Offscreen);
-    SavePng(The<Graphics>().Capture(), file);
+    return The<Graphics>().Capture();
 }
 
 int Session::DrawCalls() {

@@ -10,6 +10,7 @@
 #include "engine/app/Loop.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/gl/Window.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
@@ -48,6 +49,8 @@ public:
     void Feed(const engine::InputEvent& event);
     /// Fails when the game logs an error that was not announced.
     void Step();
+    /// Called after every step, until it is replaced.
+    void Watch(std::function<void()> watcher) { watch = std::move(watcher); }
     /// For that much game time.
     void Wait(float seconds);
     /// Runs until `check` objects no more; fails with its objection when that takes too long.
@@ -62,6 +65,8 @@ public:
     bool TakeLogged(std::string_view text);
 
     void Shoot(const std::filesystem::path& file);
+    /// The frame as it stands, drawn now.
+    engine::Bitmap Picture();
     /// Draws a frame as a picture would be, and gives its draw calls.
     int DrawCalls();
     /// As a player drags the window's corner, or turns a device: the game lays itself out again.
@@ -85,6 +90,7 @@ private:
     platform::Services services;
     std::optional<engine::World> world;
     std::optional<engine::Loop> loop;
+    std::function<void()> watch;
 };
 
 /// Runs until there is just one object whose path ends so (those that are shown go first), and `check` has no objection

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "driver/Script.h"
+#include "driver/Sheet.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ int Drive(const driver::Options& options, const std::string& script) {
 int main(int argc, char** argv) {
     driver::Options options;
     std::string script;
+    std::string sheet;
+    std::string out;
     CLI::App commandLine("Plays the game from a script, with no window. See docs/reference/driver.md.");
     launch::AddOptions(commandLine, options);
     commandLine.add_option("--seed", options.seed, "Of the random source");
@@ -47,6 +50,16 @@ int main(int argc, char** argv) {
     commandLine.add_option("--now", options.now, "The local date and time at the start")->capture_default_str();
     commandLine.add_option("--language", options.language, "Of the device")->capture_default_str();
     commandLine.add_flag("--real-window", options.realWindow, "Play in real time under Xvfb, through xdotool");
-    commandLine.add_option("SCRIPT", script, "A file, or - for the standard input")->required();
-    return launch::Run(commandLine, argc, argv, [&] { return Drive(options, script); });
+    auto* room = commandLine.add_option("--sheet", sheet, "Instead of a script: one picture of that room, LevelNN");
+    commandLine.add_option("--out", out, "Where the sheet goes; LevelNN-WxH.png by default")->needs(room);
+    commandLine.add_option("SCRIPT", script, "A file, or - for the standard input")->excludes(room);
+    commandLine.callback([&] {
+        if (sheet.empty() && script.empty()) throw CLI::RequiredError("SCRIPT or --sheet");
+    });
+    return launch::Run(commandLine, argc, argv, [&] {
+        if (sheet.empty()) return Drive(options, script);
+        if (out.empty()) out = fmt::format("{}-{}x{}.png", sheet, options.size.x, options.size.y);
+        driver::MakeSheet(options, sheet, out);
+        return EXIT_SUCCESS;
+    });
 }

@@ -1,6 +1,7 @@
 #include "core/level/TouchControls.h"
 
 #include "engine/canvas/CanvasInput.h"
+#include "engine/canvas/Element.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Class.h"
 
@@ -12,6 +13,18 @@ namespace {
 
 bool IsOverGui(Vec2 pixel) {
     return !CastPointer(pixel).empty();
+}
+
+/// Over interface that keeps a swipe begun there from the world.
+bool StopsSwipes(Vec2 pixel) {
+    const std::vector<PointerHit> hits = CastPointer(pixel);
+    if (hits.empty()) return false;
+    for (const Object* object = hits.front().object; object; object = object->Parent()) {
+        for (const CanvasGroup* group : object->GetAll<CanvasGroup>()) {
+            if (group->IsRunning() && !group->blocksSwipes) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -37,7 +50,7 @@ void TouchControls::Init() {
 
 void TouchControls::HandleFingerDown(const Finger& finger) {
     touching = true;
-    if (IsOverGui(finger.position)) startedOverGui.insert(finger.id);
+    if (StopsSwipes(finger.position)) startedOverGui.insert(finger.id);
 }
 
 void TouchControls::HandleFingerUp(const Finger& finger) {

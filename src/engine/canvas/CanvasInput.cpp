@@ -99,7 +99,7 @@ void CanvasInput::BeginFrame() {
     const Input& input = The<Input>();
     press.position = input.Pointer();
     if (input.WasPointerPressed()) return Begin();
-    if (dragged) Move();
+    if (pressed || dragged) Move();
     if (input.WasPointerReleased()) End();
 }
 
@@ -114,9 +114,10 @@ void CanvasInput::Begin() {
 }
 
 void CanvasInput::Move() {
-    if (!dragging) {
+    if (!travelled) {
         if (glm::distance(press.position, press.start) < The<Screen>().dragThreshold) return;
-        dragging = true;
+        // A press that has travelled so far is no tap, whether something takes it as a drag or not.
+        travelled = true;
         if (pressed != dragged) Send(std::exchange(pressed, nullptr), &PressHandler::PointerUp, press);
         Send(dragged, &DragHandler::DragBegan, press);
     }
@@ -126,12 +127,12 @@ void CanvasInput::Move() {
 void CanvasInput::End() {
     if (const Ref<Object> receiver = std::exchange(pressed, nullptr)) {
         const std::vector<PointerHit> hits = CastPointer(press.position);
-        const bool isClick = !hits.empty() && receiver == PressReceiver(*hits.front().object);
+        const bool isClick = !travelled && !hits.empty() && receiver == PressReceiver(*hits.front().object);
         Send(receiver, &PressHandler::PointerUp, press);
         if (isClick) Send(receiver, &PressHandler::Clicked, press);
     }
     const Ref<Object> receiver = std::exchange(dragged, nullptr);
-    if (std::exchange(dragging, false)) Send(receiver, &DragHandler::DragEnded, press);
+    if (std::exchange(travelled, false)) Send(receiver, &DragHandler::DragEnded, press);
 }
 
 }  // namespace engine

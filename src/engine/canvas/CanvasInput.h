@@ -34,9 +34,10 @@ public:
     virtual ~PressHandler() = default;
 
     virtual void PointerDown(const Press&) {}
-    /// Wherever the pointer is by then; also when the press turns into another object's drag.
+    /// Wherever the pointer is by then. Unless the object also takes the drag, it comes as soon as the pointer has
+    /// travelled past the drag threshold, whether anything takes the drag or not.
     virtual void PointerUp(const Press&) {}
-    /// After `PointerUp`, if the pointer was lifted over the same object.
+    /// After `PointerUp`, if the pointer was lifted over the same object and never travelled past the threshold.
     virtual void Clicked(const Press&) {}
 };
 
@@ -85,7 +86,8 @@ private:
     Press press;
     Ref<Object> pressed;
     Ref<Object> dragged;
-    bool dragging = false;
+    /// Past the drag threshold, since the press began.
+    bool travelled = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ ENGINE_CLASS(CanvasGroup);
 void CanvasGroup::Describe(Class<CanvasGroup>& c) {
     c.Field("alpha", &CanvasGroup::alpha)
         .Field("blocksPointer", &CanvasGroup::blocksPointer)
+        .Field("blocksSwipes", &CanvasGroup::blocksSwipes)
         .Field("maskable", &CanvasGroup::maskable);
 }
 

@@ -24,6 +24,9 @@ public:
     float alpha = 1;
     /// When false, presses pass through all of it.
     bool blocksPointer = true;
+    /// When false, a swipe that begins on it is the world's as well, as if it began beside it: for a notice that comes
+    /// and goes over the room. Its buttons still take taps.
+    bool blocksSwipes = true;
     /// When false, all of it is drawn whole, whatever masks lie above it: for something that swells out of its
     /// list for a moment.
     bool maskable = true;

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Type = InputEvent::Type;
 
 /// Places are in canvas units from the middle of the screen.
@@ -68,15 +69,22 @@ TEST_F(CanvasInputTest, HitsComeNearestFirstAcrossCanvasesAndColliders) {
     EXPECT_THAT(NamesAt({0, 400}), ElementsAre("High", "Turned", "Child", "Parent", "Slots"));
 }
 
-TEST_F(CanvasInputTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
+TEST_F(CanvasInputTest, AButtonClicksOnlyWhenTappedOnIt) {
     Load("{Canvas: {}, objects: {Play: {use: UI/Button, EventTrigger: {}}}}");
     Button& button = *Find("Play").Get<Button>();
     Record(button.OnClick, "click");
     Record(Find("Play").Get<EventTrigger>()->OnPointerDown, "down");
     Record(Find("Play").Get<EventTrigger>()->OnPointerUp, "up");
 
-    Stroke({-100, 0}, {100, 0});
+    Stroke({-4, 0}, {4, 0});
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("down", "up", "click"));
+    // A swipe that begins on it and ends on it, with nothing to take the drag, is no tap: the press ends as it goes.
+    Touch(Type::Press, {-100, 0});
+    Touch(Type::Move, {100, 0});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("down", "up"));
+    Touch(Type::Move, {-100, 0});
+    Touch(Type::Release, {-100, 0});
+    EXPECT_THAT(std::exchange(heard, {}), IsEmpty());
     Stroke({0, 0}, {0, 300});
     Stroke({0, 300}, {0, 0});
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("down", "up"));

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RayCast.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Class.h"
 #include "support/WorldTest.h"
@@ -67,8 +69,10 @@ TEST_F(PointerTargetTest, EachDrawingCameraPressesWhatItSeesOnce) {
     EXPECT_THAT(NoticesOf(Press, PixelOf("Front")), IsSupersetOf({"press Front", "press Badge"}));
     EXPECT_THAT(NoticesOf(Release, {1, 1}), ElementsAre("release Front", "release Badge"));
 
-    // One that draws into a texture is not on the screen.
-    lens.target = std::make_shared<Texture>(Bitmap({8, 8}));
+    // One that draws into a texture is not on the screen, though a ray from its lens through the pixel finds a
+    // collider.
+    lens.target = std::make_shared<Texture>(Bitmap(The<Screen>().size));
+    ASSERT_TRUE(CastRay(lens.ScreenRay(PixelOf("Front")), {.layers = lens.layers}));
     EXPECT_THAT(NoticesOf(Press, PixelOf("Front")), ElementsAre("press Front", "hover Front"));
     EXPECT_THAT(NoticesOf(Release, {1, 1}), ElementsAre("release Front"));
     lens.target = nullptr;

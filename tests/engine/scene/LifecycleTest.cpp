@@ -271,7 +271,10 @@ TEST_F(Objects, SearchesGoParentsFirstByBaseOrExactClass) {
 }
 
 TEST_F(Objects, PosesFollowTheirParentsAndSurviveANewOne) {
-    Load("objects: {A: {at: [1, 0, 0], turn: [0, 90, 0], scale: 2, objects: {B: {at: [0, 0, 1]}}}, Flat: {scale: 0}}");
+    Load(R"(objects:
+      A: {at: [1, 0, 0], turn: [0, 90, 0], scale: 2, objects: {B: {at: [0, 0, 1]}}}
+      Tall: {at: [0, 1, 0], scale: [4, 8, .5]}
+      Flat: {scale: 0})");
     Object& b = Find("B");
     EXPECT_THAT(b.Position(), Near(3, 0, 0));
     Find("A").SetPosition({1, 5, 0});
@@ -283,8 +286,17 @@ TEST_F(Objects, PosesFollowTheirParentsAndSurviveANewOne) {
     EXPECT_THAT(b.LocalEuler(), Near(0, 90, 0));
     EXPECT_THAT(b.LocalScale(), Near(2, 2, 2));
 
+    // Under a parent of another size it keeps its size in the world, not its size in the parent.
+    b.SetParent(&Find("Tall"));
+    EXPECT_THAT(b.Position(), Near(3, 5, 0));
+    EXPECT_THAT(b.Scale(), Near(2, 2, 2));
+    EXPECT_THAT(b.LocalScale(), Near(.5f, .25f, 4));
+    b.SetParent(&Find("A"), Keep::LocalPose);
+    EXPECT_THAT(b.Scale(), Near(1, .5f, 8));
+
     b.SetParent(&Find("Flat"));
     EXPECT_THAT(b.LocalPosition(), Near(0, 0, 0));
+    EXPECT_THAT(b.LocalScale(), Near(0, 0, 0));
     EXPECT_THROW(Find("Flat").SetParent(&b), std::logic_error);
 }
 
