@@ -4,6 +4,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Rectangle.h"
 #include "engine/scene/Class.h"
+#include "engine/scene/Scenes.h"
 #include "progression/missions/Missions.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIBaseEffect.h"
@@ -31,6 +32,9 @@ void SetWidth(Rectangle& area, float width) {
 
 }  // namespace
 
+ENGINE_CLASS(TopBanner);
+void TopBanner::Describe(Class<TopBanner>&) {}
+
 ENGINE_CLASS(MissionInfoBox);
 void MissionInfoBox::Describe(Class<MissionInfoBox>& c) {
     c.Field("missionItem", &MissionInfoBox::missionItem).Required();
@@ -40,7 +44,6 @@ void MissionInfoBox::Describe(Class<MissionInfoBox>& c) {
     c.Field("arrow", &MissionInfoBox::arrow).Required();
     c.Field("missionNameProgress", &MissionInfoBox::missionNameProgress).Required();
     c.Field("missionDescription", &MissionInfoBox::missionDescription).Required();
-    c.Field("keepBelow", &MissionInfoBox::keepBelow);
 }
 
 void MissionInfoBox::Init() {
@@ -59,6 +62,8 @@ void MissionInfoBox::Show(Mission& mission, bool autoHide) {
     missionItem->UpdateTransform({0, mission.CanRedeem() ? waitingRowDrop : 0}, true);
 
     Activate(true);
+    banners.clear();
+    for (TopBanner* banner : FindAll<TopBanner>(Hidden::Include)) banners.emplace_back(banner);
     const float delay = mission.setting->completeDelay;
     if (showEffect) showEffect->Show(delay);
     // While a claim waits, the row's claim button is the action.
@@ -93,11 +98,12 @@ std::optional<float> MissionInfoBox::LowestBannerBottom() const {
     const Rectangle* space = parent ? parent->Get<Rectangle>() : nullptr;
     if (!space) return std::nullopt;
     std::optional<float> lowest;
-    for (const Ref<Rectangle>& banner : keepBelow) {
-        if (!banner || !banner->GetObject().IsShown()) continue;
+    for (const Ref<TopBanner>& banner : banners) {
+        const Rectangle* area = banner ? banner->GetObject().Get<Rectangle>() : nullptr;
+        if (!area || !banner->GetObject().IsShown()) continue;
         const Object& object = banner->GetObject();
-        const float bottom = parent->ToLocal(object.ToWorld(Vec3(banner->Area().min, 0))).y;
-        const float top = parent->ToLocal(object.ToWorld(Vec3(banner->Area().max, 0))).y;
+        const float bottom = parent->ToLocal(object.ToWorld(Vec3(area->Area().min, 0))).y;
+        const float top = parent->ToLocal(object.ToWorld(Vec3(area->Area().max, 0))).y;
         // Only those along the top: one at the bottom of the screen is no concern of the box's.
         if ((bottom + top) / 2 < space->Area().Center().y) continue;
         lowest = lowest ? std::min(*lowest, bottom) : bottom;

@@ -17,6 +17,13 @@ class Mission;
 class MissionItem;
 class UIBaseEffect;
 
+/// Marks a banner along the top of a screen, such as a tutorial's or the level-complete ribbon: while it is in sight,
+/// the mission box drops in below it rather than over it.
+class TopBanner : public engine::Component {
+public:
+    static void Describe(engine::Class<TopBanner>& c);
+};
+
 /// The small box that drops in over any screen when a mission takes a step. A mission that has just completed can be
 /// claimed in it; otherwise it leads to the quests window. It hides itself a few seconds later.
 class MissionInfoBox : public engine::Component {
@@ -50,9 +57,8 @@ private:
     engine::Ref<engine::Rectangle> missionNameProgress;
     engine::Ref<engine::Rectangle> missionDescription;
 
-    /// Banners that stand along the top of some screens, such as a tutorial's or the level-complete ribbon: while one
-    /// is in sight the box drops in below it rather than over it.
-    std::vector<engine::Ref<engine::Rectangle>> keepBelow;
+    /// Every banner of the interface, found when the box shows.
+    std::vector<engine::Ref<TopBanner>> banners;
 
     engine::Ref<UIBaseEffect> showEffect;
     float defaultTextWidth = 0;
