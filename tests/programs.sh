@@ -70,6 +70,7 @@ refuses "did you mean 'wait'?" drive "wiat 1"
 refuses "cannot read Nowhere.walk" "$build/lanternfall-drive" --size 64x64 Nowhere.walk
 refuses "--fps: Value 0 not in range" "$build/lanternfall-drive" --fps 0 -
 refuses "SCENE is required" "$build/lanternfall-bench"
+refuses "measure several with --ratios" "$build/lanternfall-bench" Level60 Level56
 refuses "no scene 'Nowhere'" "$build/lanternfall-bench" Nowhere
 [ -s lanternfall-script-failed.png ] || { echo "The driver left no picture."; failed=1; }
 

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/Floor.h"
 #include "core/LocalTime.h"
 #include "core/flow/Game.h"
 #include "core/save/Model.h"
@@ -36,6 +42,9 @@ constexpr int logicFrames = 600;
 constexpr int drawnFrames = 60;
 /// Lets shaders compile and caches fill after a change of quality.
 constexpr int warmUpFrames = 5;
+/// The qualities that a player on a phone without a fast graphics card chooses between, and which are held to the
+/// floor.
+constexpr int qualitiesHeldToFloor[] = {0, 1};
 
 double Milliseconds(const std::function<void()>& work, int times = 1) {
     const auto start = std::chrono::steady_clock::now();
@@ -92,7 +101,7 @@ void AwaitPlay(const support::Stepper& step) {
     }
 }
 
-int Measure(const std::string& scene) {
+int Measure(const std::string& scene, const std::vector<int>& qualities) {
     const log::Listener quiet([](log::Level level, std::string_view) { return level == log::Level::Info; });
     const Window window(launch::title, Screen().size, Window::Mode::Offscreen);
     support::FakeServices services;
@@ -125,7 +134,7 @@ int Measure(const std::string& scene) {
 
     fmt::print("logic_ms {:.3f}\n", Milliseconds(logic, logicFrames));
     int drawCalls = 0;
-    for (int quality = 0; quality < Graphics::qualityCount; ++quality) {
+    for (int quality : qualities) {
         ChooseQuality(quality);
         Milliseconds(frame, warmUpFrames);
         fmt::print("frame_ms_q{} {:.1f}\n", quality, Milliseconds(frame, drawnFrames));
@@ -136,11 +145,114 @@ int Measure(const std::string& scene) {
     return EXIT_SUCCESS;
 }
 
+int MeasureFloor() {
+    const Window window(launch::title, Screen().size, Window::Mode::Offscreen);
+    fmt::print("floor_ms {:.1f}\n", bench::FloorMilliseconds(Screen().size));
+    return EXIT_SUCCESS;
+}
+
+/// The `name value` lines of this program, run again apart with these arguments, so that each measure starts afresh.
+std::map<std::string, double> MeasureApart(const std::vector<std::string>& arguments) {
+    std::string command = fmt::format("'{}'", std::filesystem::read_symlink("/proc/self/exe").string());
+    for (const std::string& argument : arguments) command += fmt::format(" '{}'", argument);
+    std::FILE* output = popen(command.c_str(), "r");
+    if (!output) throw std::runtime_error(fmt::format("cannot run {}", command));
+    std::string printed;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, output)) printed += buffer;
+    const int status = pclose(output);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) {
+        throw std::runtime_error(fmt::format("{} failed", command));
+    }
+
+    std::map<std::string, double> values;
+    std::istringstream lines(printed);
+    std::string name;
+    double value = 0;
+    while (lines >> name >> value) values[name] = value;
+    return values;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// Each scene's frames at the qualities held to the floor, each run between two runs of the floor, so that a change in
+/// the machine's load moves both alike. Prints the medians over the rounds.
+int MeasureRatios(const std::vector<std::string>& scenes, int rounds) {
+    std::vector<std::string> sceneArguments;
+    for (int quality : qualitiesHeldToFloor) {
+        sceneArguments.insert(sceneArguments.end(), {"--quality", std::to_string(quality)});
+    }
+    std::vector<double> floors{MeasureApart({"--floor"}).at("floor_ms")};
+    std::map<std::string, std::map<std::string, std::vector<double>>> samples;
+    for (int round = 0; round < rounds; ++round) {
+        for (const std::string& scene : scenes) {
+            sceneArguments.push_back(scene);
+            const std::map<std::string, double> costs = MeasureApart(sceneArguments);
+            sceneArguments.pop_back();
+            floors.push_back(MeasureApart({"--floor"}).at("floor_ms"));
+
+            const double floor = (floors[floors.size() - 2] + floors.back()) / 2;
+            std::map<std::string, std::vector<double>>& ofScene = samples[scene];
+            ofScene["floor_ms"].push_back(floor);
+            for (int quality : qualitiesHeldToFloor) {
+                const double ms = costs.at(fmt::format("frame_ms_q{}", quality));
+                ofScene[fmt::format("frame_ms_q{}", quality)].push_back(ms);
+                ofScene[fmt::format("ratio_q{}", quality)].push_back(ms / floor);
+            }
+        }
+    }
+
+    fmt::print("rounds {}\nfloor_ms {:.1f}\n", rounds, Median(floors));
+    for (const std::string& scene : scenes) {
+        const auto& ofScene = samples[scene];
+        fmt::print("{}_floor_ms {:.1f}\n", scene, Median(ofScene.at("floor_ms")));
+        for (int quality : qualitiesHeldToFloor) {
+            fmt::print("{0}_frame_ms_q{1} {2:.1f}\n{0}_ratio_q{1} {3:.2f}\n", scene, quality,
+                       Median(ofScene.at(fmt::format("frame_ms_q{}", quality))),
+                       Median(ofScene.at(fmt::format("ratio_q{}", quality))));
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string scene;
-    CLI::App commandLine("Measures what a scene costs at 1280x720.");
-    commandLine.add_option("SCENE", scene, "A level, such as Level60, or MainWorld")->required();
-    return launch::Run(commandLine, argc, argv, [&] { return Measure(scene); });
+    std::vector<std::string> scenes;
+    std::vector<int> qualities;
+    bool floor = false;
+    bool ratios = false;
+    int rounds = 5;
+    CLI::App commandLine("Measures what a scene costs at 1280x720, or how it compares with a plain frame.");
+    commandLine.add_option("SCENE", scenes,
+                           "A level, such as Level60, or MainWorld; with --ratios, any number of them");
+    commandLine.add_option("--quality", qualities, "Draws only at these quality levels")
+        ->allow_extra_args(false)
+        ->check(CLI::Range(0, Graphics::qualityCount - 1))
+        ->type_name("N");
+    commandLine.add_flag("--floor", floor, "Prints floor_ms: a frame of 300 shadowed spheres drawn with bare GL");
+    commandLine
+        .add_flag("--ratios", ratios,
+                  "Prints each scene's frames at qualities 0 and 1 divided by the floor's, measured by turns")
+        ->excludes("--floor", "--quality");
+    commandLine.add_option("--rounds", rounds, "How many times --ratios measures each scene and the floor")
+        ->check(CLI::PositiveNumber)
+        ->needs("--ratios");
+    commandLine.callback([&] {
+        if (!floor && scenes.empty()) throw CLI::RequiredError("SCENE");
+        if (!ratios && scenes.size() > 1)
+            throw CLI::ValidationError("SCENE", "name one, or measure several with --ratios");
+    });
+    return launch::Run(commandLine, argc, argv, [&] {
+        if (floor) return MeasureFloor();
+        if (ratios) return MeasureRatios(scenes, rounds);
+        if (qualities.empty()) {
+            for (int quality = 0; quality < Graphics::qualityCount; ++quality) qualities.push_back(quality);
+        }
+        return Measure(scenes.front(), qualities);
+    });
 }

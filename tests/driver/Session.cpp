@@ -44,7 +44,8 @@ std::vector<Object*> Match(std::string_view path, Hidden hidden) {
     return found;
 }
 
-/// Null, with the reason, unless just one fits.
+}  // namespace
+
 Object* FindOne(std::string_view path, Objection& objection) {
     std::vector<Object*> found = Match(path, Hidden::Skip);
     if (found.empty()) found = Match(path, Hidden::Include);
@@ -59,8 +60,6 @@ Object* FindOne(std::string_view path, Objection& objection) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 Session::Session(const Options& options)
     : options(options), listener([this](log::Level level, std::string_view message) { return Hear(level, message); }) {

@@ -93,6 +93,9 @@ private:
     std::function<void()> watch;
 };
 
+/// The one object whose path ends so (those that are shown go first); null, with the reason, unless just one fits.
+engine::Object* FindOne(std::string_view path, Objection& objection);
+
 /// Runs until there is just one object whose path ends so (those that are shown go first), and `check` has no objection
 /// to it.
 void AwaitObject(Session& session, const std::string& path,

@@ -37,6 +37,8 @@ public:
     bool CanPlaceItem(engine::Ref<Item> item);
     /// The player has picked an item out of its slot, or let go of it.
     void OnItemPickup(engine::Ref<Item> item, bool flag);
+    /// One of its items is being carried, and would go in if it were let go of here.
+    bool IsReady() const { return isEnabled && isActive && itemIsPickedUp; }
 
 protected:
     void Init() override;

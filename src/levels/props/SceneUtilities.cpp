@@ -5,6 +5,7 @@
 #include "core/MaterialStyle.h"
 #include "core/inventory/Inventory.h"
 #include "core/pieces/Item.h"
+#include "core/pieces/ItemTarget.h"
 #include "core/services/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
@@ -109,6 +110,16 @@ void ToggleOnPickup::Destroyed() {
 
 void ToggleOnPickup::OnItemPickup(Ref<Item> item, bool pickedUp) {
     if (item && item == targetItem) GetObject().SetActive(!pickedUp);
+}
+
+ENGINE_CLASS(ReadyMark);
+void ReadyMark::Describe(Class<ReadyMark>& c) {
+    c.Field("target", &ReadyMark::target).Required().Field("mark", &ReadyMark::mark).Required();
+}
+
+void ReadyMark::LateUpdate() {
+    const bool ready = target && target->IsReady();
+    if (mark && mark->IsActive() != ready) mark->SetActive(ready);
 }
 
 ENGINE_CLASS(EnvironmentHolder);

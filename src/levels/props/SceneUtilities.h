@@ -14,6 +14,7 @@ class ParticleEffect;
 namespace orvex {
 
 class Item;
+class ItemTarget;
 class Rotator;
 
 /// Plays every effect below it once as the room opens, so that none stutters when it is first needed, and then hides
@@ -98,6 +99,19 @@ private:
     void Created() override;
     void Destroyed() override;
     void OnItemPickup(engine::Ref<Item> item, bool pickedUp);
+};
+
+/// Shows its mark only while its target is ready for a carried item: where the item would go in, if it were let go of
+/// there now. A spot that cannot be reached from where the player looks stays unmarked.
+class ReadyMark : public engine::Component {
+public:
+    static void Describe(engine::Class<ReadyMark>& c);
+
+    engine::Ref<ItemTarget> target;
+    engine::Ref<engine::Object> mark;
+
+private:
+    void LateUpdate() override;
 };
 
 /// Holds the one object of the scenery that the authoring tools swap.

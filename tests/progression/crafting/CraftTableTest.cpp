@@ -1,9 +1,11 @@
 #include "core/flow/StoryTest.h"
+#include "core/inventory/Inventory.h"
 #include "core/pieces/Item.h"
 #include "core/pieces/ItemTarget.h"
 #include "engine/canvas/Button.h"
 #include "engine/scene/Scenes.h"
 #include "levels/drag/Rotator.h"
+#include "levels/drag/Snap.h"
 #include "progression/crafting/Artefact.h"
 #include "progression/crafting/Artefacts.h"
 #include "progression/crafting/CraftMenu.h"
@@ -179,6 +181,30 @@ TEST_F(CraftTableTest, ASavedLanternBeyondTheLastLeavesTheLastOnTheTable) {
     // The story has no such chapter: nothing is bought, and nothing breaks.
     Table().CollectArtefact();
     EXPECT_TRUE(Saved(Model::COLLECTED_FRAGMENTS).empty());
+}
+
+// A drop that springs back should not come as a surprise: while the bulb is carried, its spot glints only from the
+// headings where the open front lets it in.
+TEST_F(CraftTableTest, ACarriedFragmentsSpotGlintsOnlyWhereTheLanternLetsItIn) {
+    StartWith({{"EmberBulb", 5, false}});
+    OpenCraft();
+    const Object& glint = Find("BulbSpot/Ready");
+    const Ref<Item> bulb = Find("EmberBulb").Get<Item>();
+    struct Heading {
+        int snap;
+        bool open;
+    };
+    for (const auto [snap, open] :
+         {Heading{0, true}, Heading{2, true}, Heading{8, false}, Heading{5, false}, Heading{14, true}}) {
+        Lantern().ContentRotatorSnap()->SetPosition(snap, true);
+        Wait(.2f);
+        EXPECT_FALSE(glint.IsActive()) << snap;
+        Inventory::OnItemPickup.Raise(bulb, true);
+        Wait(.1f);
+        EXPECT_EQ(glint.IsActive(), open) << snap;
+        Inventory::OnItemPickup.Raise(bulb, false);
+        Wait(.1f);
+    }
 }
 
 TEST_F(CraftTableTest, LeavingTheTableWritesThePlacedFragments) {

@@ -207,7 +207,7 @@ TEST_F(HubTest, ThePortalSparksWhileTheMainMenuIsUpAndStopsOnceItIsLeft) {
 TEST_F(MainWorldTest, TheHubAndItsRobotShowOnlyBehindMenus) {
     Start();
     AwaitUncovered();
-    const Object& eyes = Find("MainWorld/Wick/Rig/Feet/Hips/Neck/Head/HeadMesh/Eyes");
+    const Object& eyes = Find("MainWorld/Workshop/Wick/Rig/Feet/Hips/Neck/Head/HeadMesh/Eyes");
     UIManager::OnMenuChange.Raise(CINEMATIC, MAIN_MENU);
     EXPECT_FALSE(eyes.IsShown());
 

@@ -77,16 +77,23 @@ struct Device::State {
     void DrawContents(const View& view, const Detail& detail, const Target* shadowMap, AntiAliasing antiAliasing) {
         // Pieces would cost more than they save when each is drawn at several samples a pixel.
         const std::size_t piece = antiAliasing == AntiAliasing::Multisample ? 0 : meshPiece;
-        if (view.backdrop) DrawBackdrop(resources, view);
-        for (const auto& draw : view.draws) {
-            if (const auto* mesh = std::get_if<MeshDraw>(&draw)) {
+        // Solid things come first, and hide most of what is behind them from the rasteriser's depth test.
+        const auto solid = [](const auto& draw) {
+            const auto* mesh = std::get_if<MeshDraw>(&draw);
+            return mesh && mesh->surface.blending == Blending::Opaque;
+        };
+        const auto firstSeeThrough = std::ranges::find_if_not(view.draws, solid);
+        for (auto draw = view.draws.begin(); draw != view.draws.end(); ++draw) {
+            if (draw == firstSeeThrough && view.backdrop) DrawBackdrop(resources, view);
+            if (const auto* mesh = std::get_if<MeshDraw>(&*draw)) {
                 DrawSurface(resources, *mesh, view, detail, shadowMap, piece);
             } else {
                 glEnable(GL_DEPTH_TEST);
-                listPass.Draw(resources, std::get<DrawList>(draw), view.projection * view.toView,
+                listPass.Draw(resources, std::get<DrawList>(*draw), view.projection * view.toView,
                               view.Blooms() ? AlphaUse::Bloom : AlphaUse::Coverage);
             }
         }
+        if (firstSeeThrough == view.draws.end() && view.backdrop) DrawBackdrop(resources, view);
     }
 };
 

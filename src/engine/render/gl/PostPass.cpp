@@ -27,7 +27,13 @@ void main() {
 }
 )";
 
-constexpr Shader backdropShader{coverCommon, coverVertex, R"(
+constexpr Shader backdropShader{coverCommon, R"(
+void main() {
+    place = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(place * 2.0 - 1.0, 1.0, 1.0);
+}
+)",
+                                R"(
 uniform sampler2D picture;
 uniform vec4 scale;
 out vec4 result;
@@ -129,7 +135,7 @@ void DrawBackdrop(Resources& resources, const View& view) {
     program.Set("scale", Vec4(Vec3(view.backdrop->intensity), view.Blooms() ? 0 : 1));
     resources.Bind(pictureUnit, view.backdrop->picture, Sampling::FullSize);
     glDisable(GL_BLEND);
-    resources.DrawCover();
+    resources.DrawCover(Resources::Cover::BehindAll);
 }
 
 PostPass::PostPass(Int2 size, AntiAliasing antiAliasing)

@@ -8,7 +8,8 @@
 
 namespace engine::gl {
 
-/// Covers the bound destination with a view's backdrop.
+/// Covers what is still empty of the bound destination with a view's backdrop: it lies at the far end of the depth
+/// range, so that the pixels of the solid things drawn before it are not shaded twice.
 void DrawBackdrop(Resources& resources, const View& view);
 
 /// The way for views of one size that cannot be drawn straight to where they are going: it holds their picture while

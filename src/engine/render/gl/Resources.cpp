@@ -95,8 +95,9 @@ void Resources::DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
     ++drawCalls;
 }
 
-void Resources::DrawCover() {
-    glDisable(GL_DEPTH_TEST);
+void Resources::DrawCover(Cover cover) {
+    (cover == Cover::BehindAll ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noAttributes);
     glDrawArrays(GL_TRIANGLES, 0, 3);

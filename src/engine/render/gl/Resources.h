@@ -45,8 +45,14 @@ public:
                   std::size_t count = std::numeric_limits<std::size_t>::max());
     /// Draws part of the bound geometry.
     void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
+    enum class Cover {
+        /// Over whatever is there.
+        Everything,
+        /// Only where nothing has been drawn, for a shader that puts it at the far end of the depth range.
+        BehindAll,
+    };
     /// One triangle over the whole destination, for a shader that makes its own corners.
-    void DrawCover();
+    void DrawCover(Cover cover = Cover::Everything);
     /// Two triangles for each of so many cells, for a shader that makes their corners from the vertex's number.
     void DrawCells(Int2 cells);
 
