@@ -108,8 +108,9 @@ Objection Refusal(const Object& object) {
     if (custom && !custom->CanClick())
         return fmt::format("the button {} is still appearing, disabled or locked", object.Path());
     if (const auto* menu = object.GetInParents<orvex::Menu>()) {
-        if (!menu->ButtonsEnabled())
-            return fmt::format("the menu {} takes no input just now", menu->GetObject().Path());
+        // A screen may keep its way out open while its other buttons wait.
+        const bool takes = menu->IsBackButton(*button) ? menu->BackEnabled() : menu->ButtonsEnabled();
+        if (!takes) return fmt::format("the menu {} takes no input just now", menu->GetObject().Path());
         return {};
     }
     const auto* windows = object.GetInParents<orvex::Windows>();

@@ -129,7 +129,7 @@ void Menu::ButtonClicked(const Button& button) {
 }
 
 void Menu::BackPressed() {
-    if (ButtonsEnabled()) GoBack();
+    if (BackEnabled()) GoBack();
 }
 
 void Menu::GoBack() {

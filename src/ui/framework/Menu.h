@@ -49,8 +49,11 @@ public:
 
     /// Its own gate, and the lock of the whole interface.
     virtual bool ButtonsEnabled() const;
+    /// Whether its back button takes a press: as its other buttons do, unless a screen keeps a way out open longer.
+    virtual bool BackEnabled() const { return ButtonsEnabled(); }
     void EnableButtons(bool flag) { buttonsEnabled = flag; }
     bool IsOpen() const { return isOpen; }
+    bool IsBackButton(const engine::Button& button) const { return backButton.Get() == &button; }
 
     void BackPressed();
     void ButtonClicked(const engine::Button& button);

@@ -24,9 +24,9 @@ namespace {
 constexpr float openSoundVolume = 0.4f;
 constexpr float closeButtonX = -140;
 constexpr float howToPlayCloseButtonX = -350;
-constexpr float closeButtonY = -120;
-/// The shop brings out the top bar, whose counters would cover the button in its corner.
-constexpr float shopCloseButtonY = -250;
+/// Below the top bar, which stays in sight over the windows of the hub and the shop's: its counters would share the
+/// button's corner.
+constexpr float closeButtonY = -250;
 
 }  // namespace
 
@@ -109,7 +109,7 @@ void Windows::ArrangeSurroundings() {
     const bool isTablet = ResolutionManager::ScreenRatio() == ResolutionManager::RatioType::Tablet;
     Rectangle& closeButtonRect = closeButton->GetRectangle();
     const float x = currentWindowType == HOW_TO_PLAY && !isTablet ? howToPlayCloseButtonX : closeButtonX;
-    closeButtonRect.SetAnchoredPosition({x, currentWindowType == SHOP ? shopCloseButtonY : closeButtonY});
+    closeButtonRect.SetAnchoredPosition({x, closeButtonY});
 }
 
 void Windows::ChildOpened(Menu& menu) {

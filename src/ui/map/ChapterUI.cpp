@@ -23,6 +23,10 @@ constexpr float alternativeLineOffset = 10;
 constexpr float glowWidth = 250;
 constexpr float glowAlpha = 0.3f;
 constexpr float pushedCardGap = 44;
+/// However tall the page, the cards spread no further apart than this.
+constexpr float mostSpread = 1.5f;
+/// Cards spread apart also grow, by this share of the spread.
+constexpr float growthBySpread = 1.f / 3;
 
 }  // namespace
 
@@ -32,7 +36,11 @@ void ChapterUI::Describe(Class<ChapterUI>& c) {
         .Field("levelConnection", &ChapterUI::levelConnection)
         .Field("regularConnection", &ChapterUI::regularConnection)
         .Field("alternativeConnection", &ChapterUI::alternativeConnection)
-        .Field("smoothing", &ChapterUI::smoothing);
+        .Field("lockedConnection", &ChapterUI::lockedConnection)
+        .Field("smoothing", &ChapterUI::smoothing)
+        .Field("authoredHeight", &ChapterUI::authoredHeight)
+        .Field("cardScale", &ChapterUI::cardScale)
+        .Field("pathBow", &ChapterUI::pathBow);
 }
 
 void ChapterUI::ButtonSpawned(LevelCard& card, bool isAlternative) {
@@ -50,7 +58,9 @@ void ChapterUI::Init() {
     places = Places();
     placed = true;
     for (int i = 0; i < std::ssize(allLevelCards); ++i) {
-        allLevelCards[i]->GetObject().SetLocalPosition(Vec3(places[i], 0));
+        Object& card = allLevelCards[i]->GetObject();
+        card.SetLocalPosition(Vec3(places[i], 0));
+        card.SetLocalScale(Vec3(cardScale));
         levelTargetPositions[i] = places[i];
     }
     SpawnConnections();
@@ -65,27 +75,56 @@ std::vector<Vec2> ChapterUI::Places() const {
     return used;
 }
 
+float ChapterUI::Spread() const {
+    const float height = rect ? rect->Size().y : 0;
+    if (authoredHeight <= 0 || height <= authoredHeight) return 1;
+    return std::min(height / authoredHeight, mostSpread);
+}
+
+float ChapterUI::DrawnScale() const {
+    return cardScale * (1 + (Spread() - 1) * growthBySpread);
+}
+
+std::vector<Vec2> ChapterUI::SpreadPlaces() const {
+    std::vector<Vec2> spread = places;
+    for (Vec2& place : spread) place.y *= Spread();
+    return spread;
+}
+
 void ChapterUI::SpawnConnections() {
     if (!levelConnection) return;
     for (int i = 0; i < std::ssize(regularLevelCards); ++i) {
         LevelCard& card = *regularLevelCards[i];
-        if (i + 1 < std::ssize(regularLevelCards)) Connect(card, *regularLevelCards[i + 1], regularConnection, 0, 0);
+        const float bow = i % 2 == 0 ? pathBow : -pathBow;
+        if (i + 1 < std::ssize(regularLevelCards)) {
+            Connect(card, *regularLevelCards[i + 1], regularConnection, 0, 0, bow);
+        }
         const auto& alternative = card.setting ? card.setting->alternativeLevel : nullptr;
         if (!alternative) continue;
         const auto partner = std::ranges::find_if(
             allLevelCards, [&](const Ref<LevelCard>& other) { return other->setting->id == alternative->id; });
         if (partner == allLevelCards.end()) continue;
-        Connect(card, **partner, alternativeConnection, alternativeLineOffset, 0);
-        Connect(card, **partner, alternativeConnection, -alternativeLineOffset, 0);
-        Connect(card, **partner, alternativeConnection.WithAlpha(glowAlpha), 0, glowWidth);
+        Connect(card, **partner, alternativeConnection, alternativeLineOffset, 0, 0);
+        Connect(card, **partner, alternativeConnection, -alternativeLineOffset, 0, 0);
+        Connect(card, **partner, alternativeConnection.WithAlpha(glowAlpha), 0, glowWidth, 0);
     }
 }
 
-void ChapterUI::Connect(LevelCard& a, LevelCard& b, Color color, float lineOffset, float lineWidth) {
+void ChapterUI::Connect(LevelCard& a, LevelCard& b, Color color, float lineOffset, float lineWidth, float bow) {
     const float scaling = 1 / UIManager::Instance()->canvas->GetObject().LocalScale().x;
     Object& line = levelConnection->Instantiate(&GetObject());
     if (auto* renderer = line.Get<LinerendererUI>()) {
+        renderer->SetBow(bow);
         renderer->Create(a.Rect(), b.Rect(), color, lineOffset, lineWidth, scaling);
+        connections.push_back({renderer, &b, color});
+    }
+}
+
+void ChapterUI::UpdateConnections() {
+    for (const Connection& connection : connections) {
+        if (!connection.line || !connection.to) continue;
+        const bool open = connection.to->isUnlocked;
+        connection.line->SetColor(open ? connection.color : lockedConnection.WithAlpha(connection.color.a));
     }
 }
 
@@ -93,7 +132,7 @@ ChapterLayout ChapterUI::Layout() {
     ChapterLayout layout{.bounds = rect->Area()};
     // Pushed cards keep a gap, so that a badge standing over a card's edge, as the boss's does, stays clear.
     for (const Ref<LevelCard>& card : allLevelCards) {
-        layout.cards.push_back({card->Rect().Size() + Vec2(pushedCardGap), card->Scale()});
+        layout.cards.push_back({card->Rect().Size() * DrawnScale() + Vec2(pushedCardGap), card->Scale()});
     }
     return layout;
 }
@@ -102,7 +141,9 @@ void ChapterUI::CardSelected(LevelCard* card, bool instant) {
     if (!placed) return;
     const auto found = std::ranges::find(allLevelCards, card, [](const Ref<LevelCard>& ref) { return ref.Get(); });
     const int anchor = card && found != allLevelCards.end() ? static_cast<int>(found - allLevelCards.begin()) : -1;
-    levelTargetPositions = Layout().Resolve(places, anchor);
+    UpdateConnections();
+    for (const Ref<LevelCard>& each : allLevelCards) each->GetObject().SetLocalScale(Vec3(DrawnScale()));
+    levelTargetPositions = Layout().Resolve(SpreadPlaces(), anchor);
     if (!instant) return;
     for (int i = 0; i < std::ssize(allLevelCards); ++i) {
         allLevelCards[i]->GetObject().SetLocalPosition(Vec3(levelTargetPositions[i], 0));

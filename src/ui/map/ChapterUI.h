@@ -15,6 +15,7 @@ class Template;
 namespace orvex {
 
 class LevelCard;
+class LinerendererUI;
 
 /// A chapter page of the map. It places its cards at their authored positions and joins them with paths, makes room
 /// round the picked card so that every card stays on the page, and glides the cards to their places.
@@ -37,14 +38,37 @@ protected:
     void Update() override;
 
 private:
+    struct Connection {
+        engine::Ref<LinerendererUI> line;
+        engine::Ref<LevelCard> to;
+        engine::Color color;
+    };
+
     ChapterLayout Layout();
     void SpawnConnections();
-    void Connect(LevelCard& a, LevelCard& b, engine::Color color, float lineOffset, float lineWidth);
+    void Connect(LevelCard& a, LevelCard& b, engine::Color color, float lineOffset, float lineWidth, float bow);
+    /// A path to a card that is still locked is drawn in `lockedConnection`.
+    void UpdateConnections();
     /// The authored positions for as many cards as there are. A page with fewer cards than places uses the first
-    /// ones, moved together to the middle of the page.
+    /// ones, moved together to the middle of the page. A page taller than `authoredHeight` spreads them upwards and
+    /// downwards, so that a tall screen is not left empty above and below them.
     std::vector<engine::Vec2> Places() const;
+    /// The places, spread to the page's present height.
+    std::vector<engine::Vec2> SpreadPlaces() const;
+    /// How much further apart the page's height lets the cards stand than as written.
+    float Spread() const;
+    /// The cards' scale: as written for the page, and larger as they spread.
+    float DrawnScale() const;
 
     std::vector<engine::Vec2> levelPositions;
+    /// The page's height that the positions were written for; 0 to take them as they are.
+    float authoredHeight = 0;
+    /// How large the cards are drawn on this page: a page of many shows them smaller.
+    float cardScale = 1;
+    /// How much each path bows, as a share of its length; one path bows up, the next down.
+    float pathBow = 0;
+    engine::Color lockedConnection;
+    std::vector<Connection> connections;
     engine::Ref<engine::Rectangle> rect;
     engine::Asset<engine::Template> levelConnection;
     engine::Color regularConnection;

@@ -71,6 +71,10 @@ void LevelCard::SetThumbnail(TexturePtr texture) {
     if (thumbnail) thumbnail->texture = std::move(texture);
 }
 
+TexturePtr LevelCard::Thumbnail() const {
+    return thumbnail ? thumbnail->texture : nullptr;
+}
+
 void LevelCard::SetNumber(int number) {
     if (numberText) numberText->SetText(fmt::format("{}", number));
 }

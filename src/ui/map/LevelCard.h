@@ -27,6 +27,8 @@ public:
     void SetData(engine::Asset<LevelSceneSetting> newSetting, int newChapter, bool hasFragment);
     void SetSetting(engine::Asset<LevelSceneSetting> newSetting);
     void SetThumbnail(engine::TexturePtr texture);
+    /// Null when the level has no picture of its own.
+    engine::TexturePtr Thumbnail() const;
     /// Its number on the map, from 1 in each chapter.
     void SetNumber(int number);
     /// The chapter's island, which shows wherever the level has no picture of its own.

@@ -53,6 +53,7 @@ void LevelSelect::Describe(Class<LevelSelect>& c) {
         .Field("levelButtonTemplates", &LevelSelect::levelButtonTemplates)
         .Field("chapters", &LevelSelect::chapters)
         .Field("chapterThumbnail", &LevelSelect::chapterThumbnail)
+        .Field("levelThumbnail", &LevelSelect::levelThumbnail)
         .Field("chapterTextures", &LevelSelect::chapterTextures)
         .Field("thumbnails", &LevelSelect::thumbnails)
         .Field("mapLayout", &LevelSelect::mapLayout)
@@ -192,6 +193,12 @@ void LevelSelect::UpdateThumbnails() {
                                ? thumbnailTextures[index]
                                : nullptr);
     }
+    ShowLevelThumbnail();
+}
+
+void LevelSelect::ShowLevelThumbnail() {
+    if (!levelThumbnail) return;
+    levelThumbnail->texture = selectedLevel ? selectedLevel->Thumbnail() : nullptr;
 }
 
 Ref<LevelCard> LevelSelect::CardAt(int index) const {
@@ -272,6 +279,7 @@ void LevelSelect::SelectLevel(LevelCard& card, bool instant, float delay) {
             name->color = levelNameColors[type];
         }
         levelNameText->SetTextId(OrvexUtils::GetGameSceneName(card.setting->id, false) + "Name");
+        ShowLevelThumbnail();
     } else {
         card.UpdateIdleEffect();
     }
@@ -399,18 +407,19 @@ void LevelSelect::LevelClicked(LevelCard& card) {
 }
 
 void LevelSelect::OnResolutionChanged() {
+    // The pages are as tall as the map, which takes what the screen's height leaves between its bars.
     const float canvasScale = UIManager::Instance()->canvas->GetObject().LocalScale().x;
     if (ResolutionManager::ScreenRatio() == ResolutionManager::RatioType::Tablet) {
         // A tablet shows the map at another scale, so that a page is as wide as the screen.
         const Rectangle* map = mapGroup->Parent();
         const float mapScale = map ? map->GetObject().LocalScale().x : 1.f;
         const float width = ResolutionManager::CurrentResolution().x / canvasScale / mapScale;
-        mapLayout->cellSize = Vec2(width, cellSize.y);
+        mapLayout->cellSize = Vec2(width, Rectangle::fill);
         mapLayout->spacing.x = chapterSpacing / mapScale;
         // Scaled about its middle, the map reaches past the screen's edges; the page lies between them.
         mapLayout->padding.left = map ? std::max((map->Size().x - width) / 2, 0.f) : 0.f;
     } else {
-        mapLayout->cellSize = cellSize;
+        mapLayout->cellSize = Vec2(cellSize.x, Rectangle::fill);
         mapLayout->spacing.x = chapterSpacing;
         mapLayout->padding.left = static_cast<float>(static_cast<int>(chapterSpacing));
     }

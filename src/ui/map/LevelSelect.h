@@ -75,12 +75,19 @@ protected:
     void Assemble(const engine::Value& source) override;
     void Shown() override;
     void HandleButton(std::string_view buttonName) override;
+    /// Leaving is taking over from the countdown, as any of the screen's buttons is.
+    void GoBack() override;
+    /// Also while the cards are busy with a completion: the countdown may be running then, and the way out must stop
+    /// it.
+    bool BackEnabled() const override;
 
 private:
     void SpawnLevelCards();
     void SpawnButton(const engine::Asset<LevelSceneSetting>& setting, int chapter);
     void LoadThumbnails();
     void UpdateThumbnails();
+    /// The play box shows the picked level's own picture, or the chapter's island when it has none.
+    void ShowLevelThumbnail();
     void UpdateCardStates();
     /// The card that an opening picks.
     int CardToOpenWith();
@@ -120,6 +127,7 @@ private:
     std::vector<engine::Asset<engine::Template>> levelButtonTemplates;
     std::vector<engine::Ref<ChapterUI>> chapters;
     engine::Ref<engine::Image> chapterThumbnail;
+    engine::Ref<engine::Picture> levelThumbnail;
     std::vector<engine::Asset<engine::Sprite>> chapterTextures;
     std::string thumbnails;
     engine::Ref<engine::Layout> mapLayout;
@@ -168,6 +176,8 @@ private:
     bool doOpenReward = false;
     /// The reward window that is open was opened by this screen.
     bool rewardShown = false;
+    /// The pick after a completion is playing out, and the cards take no taps.
+    bool autoSelecting = false;
 
     std::vector<engine::TexturePtr> thumbnailTextures;
     std::vector<std::string> thumbnailNames;

@@ -70,6 +70,7 @@ void LevelSelect::ContinueLevelSelect() {
     float delay = 0;
     if (doAutoSelect && next) {
         buttonsEnabled = false;
+        autoSelecting = true;
         const Ref<LevelCard> start = selectedLevel;
         delay = next->chapter != currentChapter ? chapterChangeSpeed : 0;
         SelectLevel(*next, false, autoSelectDelay);
@@ -140,6 +141,11 @@ void LevelSelect::DoAutoPlay() {
 
 void LevelSelect::AutoSelectComplete() {
     buttonsEnabled = true;
+    autoSelecting = false;
+}
+
+bool LevelSelect::BackEnabled() const {
+    return ButtonsEnabled() || (autoSelecting && isOpen && !(parent && parent->Locked()));
 }
 
 void LevelSelect::ShowPostLevelPromo() {
@@ -175,7 +181,9 @@ void LevelSelect::DoLevelTransitionEffect(ParticleEffect& particle, LevelCard* s
             flier.SetActive(true);
             particle.Play();
         })
-        .OnComplete([this, b, target, burst] {
+        .OnComplete([this, b, target, burst, spark = Ref<Object>(&flier)] {
+            // Its glow would stay on the card, over the card's name; the burst takes its place.
+            if (spark) spark->SetActive(false);
             if (!burst || !target) return;
             Object& object = burst->GetObject();
             object.SetLocalPosition(b);
@@ -201,6 +209,13 @@ void LevelSelect::HandleButton(std::string_view buttonName) {
     } else if (buttonName == bonusChestButton) {
         Windows::Instance()->OpenWindow(WindowType::SHOP, 0, true);
     }
+}
+
+void LevelSelect::GoBack() {
+    ResetAutoPlay();
+    doAutoPlay = false;
+    autoSelecting = false;
+    Menu::GoBack();
 }
 
 void LevelSelect::Play() {

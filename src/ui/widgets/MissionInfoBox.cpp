@@ -4,6 +4,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Rectangle.h"
 #include "engine/scene/Class.h"
+#include "engine/scene/Scenes.h"
 #include "progression/missions/Missions.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIBaseEffect.h"
@@ -22,12 +23,17 @@ constexpr float waitingRowDrop = -30;
 constexpr float openTextShare = 0.65f;
 constexpr float hideAfterClaim = 1;
 constexpr int missionsTab = 0;
+/// Between a banner and the box below it.
+constexpr float bannerGap = 16;
 
 void SetWidth(Rectangle& area, float width) {
     area.SetSize({width, area.Size().y});
 }
 
 }  // namespace
+
+ENGINE_CLASS(TopBanner);
+void TopBanner::Describe(Class<TopBanner>&) {}
 
 ENGINE_CLASS(MissionInfoBox);
 void MissionInfoBox::Describe(Class<MissionInfoBox>& c) {
@@ -42,6 +48,7 @@ void MissionInfoBox::Describe(Class<MissionInfoBox>& c) {
 
 void MissionInfoBox::Init() {
     showEffect = GetObject().Get<UIBaseEffect>();
+    defaultPosition = GetObject().GetOrAdd<Rectangle>().AnchoredPosition();
     defaultTextWidth = missionNameProgress->Size().x;
     if (showEffect) showEffect->Init();
     missionItem->claimButton->Init(nullptr);
@@ -55,6 +62,8 @@ void MissionInfoBox::Show(Mission& mission, bool autoHide) {
     missionItem->UpdateTransform({0, mission.CanRedeem() ? waitingRowDrop : 0}, true);
 
     Activate(true);
+    banners.clear();
+    for (TopBanner* banner : FindAll<TopBanner>(Hidden::Include)) banners.emplace_back(banner);
     const float delay = mission.setting->completeDelay;
     if (showEffect) showEffect->Show(delay);
     // While a claim waits, the row's claim button is the action.
@@ -73,6 +82,33 @@ void MissionInfoBox::Show(Mission& mission, bool autoHide) {
 
     CancelCall("Hide");
     if (autoHide) CallLater("Hide", delay + autoHideDelay, [this] { Hide(); });
+}
+
+void MissionInfoBox::LateUpdate() {
+    Rectangle& box = GetObject().GetOrAdd<Rectangle>();
+    const float offset = box.AnchoredPosition().y - defaultPosition.y;
+    const float defaultTop = GetObject().LocalPosition().y - offset + box.Area().max.y;
+    const std::optional<float> lowest = LowestBannerBottom();
+    const float drop = lowest ? std::min(*lowest - bannerGap - defaultTop, 0.f) : 0.f;
+    if (drop != offset) box.SetAnchoredPosition({defaultPosition.x, defaultPosition.y + drop});
+}
+
+std::optional<float> MissionInfoBox::LowestBannerBottom() const {
+    const Object* parent = GetObject().Parent();
+    const Rectangle* space = parent ? parent->Get<Rectangle>() : nullptr;
+    if (!space) return std::nullopt;
+    std::optional<float> lowest;
+    for (const Ref<TopBanner>& banner : banners) {
+        const Rectangle* area = banner ? banner->GetObject().Get<Rectangle>() : nullptr;
+        if (!area || !banner->GetObject().IsShown()) continue;
+        const Object& object = banner->GetObject();
+        const float bottom = parent->ToLocal(object.ToWorld(Vec3(area->Area().min, 0))).y;
+        const float top = parent->ToLocal(object.ToWorld(Vec3(area->Area().max, 0))).y;
+        // Only those along the top: one at the bottom of the screen is no concern of the box's.
+        if ((bottom + top) / 2 < space->Area().Center().y) continue;
+        lowest = lowest ? std::min(*lowest, bottom) : bottom;
+    }
+    return lowest;
 }
 
 void MissionInfoBox::UpdateOpenMissionButton() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -12,6 +16,13 @@ class CustomButton;
 class Mission;
 class MissionItem;
 class UIBaseEffect;
+
+/// Marks a banner along the top of a screen, such as a tutorial's or the level-complete ribbon: while it is in sight,
+/// the mission box drops in below it rather than over it.
+class TopBanner : public engine::Component {
+public:
+    static void Describe(engine::Class<TopBanner>& c);
+};
 
 /// The small box that drops in over any screen when a mission takes a step. A mission that has just completed can be
 /// claimed in it; otherwise it leads to the quests window. It hides itself a few seconds later.
@@ -28,9 +39,14 @@ public:
     /// just waits to leave.
     void UpdateOpenMissionButton();
 
+protected:
+    void LateUpdate() override;
+
 private:
     void Claimed();
     void OpenMissions();
+    /// Where its top may be at most, in its parent's space: below the lowest banner in sight along the screen's top.
+    std::optional<float> LowestBannerBottom() const;
 
     engine::Ref<MissionItem> missionItem;
     /// Seconds, after the box's own delay.
@@ -41,8 +57,12 @@ private:
     engine::Ref<engine::Rectangle> missionNameProgress;
     engine::Ref<engine::Rectangle> missionDescription;
 
+    /// Every banner of the interface, found when the box shows.
+    std::vector<engine::Ref<TopBanner>> banners;
+
     engine::Ref<UIBaseEffect> showEffect;
     float defaultTextWidth = 0;
+    engine::Vec2 defaultPosition{0};
 };
 
 }  // namespace orvex

@@ -26,7 +26,8 @@ void MissionInfoUpdater::Describe(Class<MissionInfoUpdater>& c) {
     c.Field("showProgressCount", &MissionInfoUpdater::showProgressCount)
         .Field("skinIcon", &MissionInfoUpdater::skinIcon)
         .Field("iconSize", &MissionInfoUpdater::iconSize)
-        .Field("skinIconSize", &MissionInfoUpdater::skinIconSize);
+        .Field("skinIconSize", &MissionInfoUpdater::skinIconSize)
+        .Field("skinRewardAdjustment", &MissionInfoUpdater::skinRewardAdjustment);
 }
 
 void MissionInfoUpdater::SetFullInfo(const Mission& mission) {

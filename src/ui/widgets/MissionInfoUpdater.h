@@ -19,8 +19,6 @@ class MissionInfoUpdater : public engine::Component {
 public:
     static void Describe(engine::Class<MissionInfoUpdater>& c);
 
-    /// A skin's icon stands this much lower.
-    static constexpr float skinRewardAdjustment = -55;
     static constexpr float batteryTilt = -15;
 
     void SetFullInfo(const Mission& mission);
@@ -42,6 +40,9 @@ private:
     engine::Asset<engine::Sprite> skinIcon;
     float iconSize = 245;
     float skinIconSize = 340;
+    /// A skin's icon stands this much lower: a picture whose robot stands high in it needs that, one drawn in its
+    /// middle doesn't.
+    float skinRewardAdjustment = -55;
 };
 
 }  // namespace orvex

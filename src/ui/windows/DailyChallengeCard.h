@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/settings/DailyChallengeSettings.h"
+#include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 #include "ui/framework/CustomButton.h"
 
@@ -21,6 +24,8 @@ public:
     void SetPreview(engine::TexturePtr texture);
     /// A card that is done takes no more taps.
     void SetCompleteState(bool done);
+    /// Draws a ball-sort board on its face, as many tubes as it has: each a list of colour ids, bottom first.
+    void ShowTubes(const std::vector<std::vector<int>>& board);
 
     DailyChallengeItem challengeItem;
 
@@ -28,6 +33,12 @@ private:
     engine::Ref<engine::Picture> thumbnail;
     engine::Ref<engine::Object> playButton;
     engine::Ref<engine::Object> completedState;
+    /// The row of tubes drawn on the face; its first tube, with its first ball, is the model of the others.
+    engine::Ref<engine::Object> tubes;
+    /// A ball's colour by its colour id.
+    std::vector<engine::Color> ballColors;
+    /// The row's width at its own scale: a board of more tubes is drawn smaller.
+    float tubesWidth = 0;
 };
 
 }  // namespace orvex

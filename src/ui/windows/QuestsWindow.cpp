@@ -21,6 +21,7 @@
 #include "progression/missions/DailyChallenges.h"
 #include "progression/missions/Missions.h"
 #include "puzzles/arcade/Arcade.h"
+#include "puzzles/ballsort/BallSortDifficultySetting.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/GameTimer.h"
 #include "ui/widgets/MissionItem.h"
@@ -41,6 +42,16 @@ constexpr float waitingGrowth = MissionItem::completeUpscale - 1;
 
 void SetAlpha(Image& image, float alpha) {
     image.color.a = alpha;
+}
+
+/// The tubes of the ball-sort board that an item opens; none for a room or a board of another game.
+std::vector<std::vector<int>> TubesOf(const DailyChallengeItem& item) {
+    const Ref<Arcade> arcade = Arcade::Instance();
+    const auto game =
+        arcade && !item.levelSettings ? arcade->GetPuzzleSettingById(item.puzzleSettings.puzzleId) : nullptr;
+    const auto board = game ? game->GetDifficulty(item.puzzleSettings.difficultyId) : nullptr;
+    const auto* sort = dynamic_cast<const BallSortDifficultySetting*>(board.get());
+    return sort ? sort->Board().tubes : std::vector<std::vector<int>>{};
 }
 
 }  // namespace
@@ -222,6 +233,8 @@ void QuestsWindow::OnChallengeUpdated(const DailyChallengeSetting& setting) {
             card.SetPreview(nullptr);
             if (i >= std::ssize(items)) continue;
             card.challengeItem = items[i];
+            // The drawn face shows the board that the card opens, tube for tube.
+            if (const auto tubes = TubesOf(items[i]); !tubes.empty()) card.ShowTubes(tubes);
             const std::string address = ThumbnailAddress(setting, i);
             // Without a picture the card keeps its drawn face.
             if (address.empty() || !The<Assets>().Find(address)) continue;

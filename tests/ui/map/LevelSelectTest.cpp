@@ -2,6 +2,7 @@
 
 #include "core/flow/StoryTest.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Rectangle.h"
 #include "support/LogCapture.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIManager.h"
@@ -112,18 +113,44 @@ TEST_F(LevelSelectTest, AfterALevelTheMapCountsDownToTheNextOneUnlessThePlayerTa
     Map().SetAutoPlay(true);
     Map().SetAutoSelect(true);
     OpenMap();
-    EXPECT_TRUE(Find("Face/Countdown").IsActive());
+    EXPECT_TRUE(Find("Face/Track/Countdown").IsActive());
     Wait(RemoteConfig::Instance()->autoPlayDelay + 2);
     EXPECT_THAT(OnStage(), ElementsAre("Level60"));
 
     LeaveMap();
     Map().SetAutoPlay(true);
     OpenMap();
-    EXPECT_TRUE(Find("Face/Countdown").IsActive());
+    EXPECT_TRUE(Find("Face/Track/Countdown").IsActive());
     Card(60).GetObject().Get<Button>()->OnClick.Raise();
-    EXPECT_FALSE(Find("Face/Countdown").IsActive());
+    EXPECT_FALSE(Find("Face/Track/Countdown").IsActive());
     Wait(RemoteConfig::Instance()->autoPlayDelay + 2);
     EXPECT_THAT(OnStage(), testing::IsEmpty());
+}
+
+/// Where a rectangle of the interface lies, in world units.
+Rect WorldArea(const Object& object) {
+    const Rect area = object.Get<Rectangle>()->Area();
+    return {Vec2(object.ToWorld(Vec3(area.min, 0))), Vec2(object.ToWorld(Vec3(area.max, 0)))};
+}
+
+TEST_F(LevelSelectTest, TheCountdownFillsThePlayButtonFromItsLeftEndAndLeavesItsCaptionWhereItIs) {
+    StartInHub();
+    Map().SetAutoPlay(true);
+    Map().SetAutoSelect(true);
+    OpenMap();
+    const Rect face = WorldArea(Find("ChapterMap/Content/Play/Face"));
+    const Rect caption = WorldArea(Find("ChapterMap/Content/Play/Face/Text"));
+    const float seconds = RemoteConfig::Instance()->autoPlayDelay;
+    Wait(seconds * 0.4f);
+    const Rect early = WorldArea(Find("Face/Track/Countdown"));
+    Wait(seconds * 0.5f);
+    const Rect late = WorldArea(Find("Face/Track/Countdown"));
+    for (const Rect& fill : {early, late}) {
+        EXPECT_NEAR(fill.min.x, face.min.x, 1);
+        EXPECT_LE(fill.max.x, face.max.x + 1);
+    }
+    EXPECT_GT(late.max.x - early.max.x, face.Size().x * 0.3f);
+    EXPECT_EQ(WorldArea(Find("ChapterMap/Content/Play/Face/Text")), caption);
 }
 
 TEST_F(LevelSelectTest, NextAfterAStoryLevelOpensTheMapOnTheLevelAfterItAndCountsDownToIt) {
@@ -136,7 +163,7 @@ TEST_F(LevelSelectTest, NextAfterAStoryLevelOpensTheMapOnTheLevelAfterItAndCount
     Wait(0.5f);
     EXPECT_EQ(UIManager::Instance()->CurrentMenuType(), UIMenuType::LEVEL_SELECT);
     EXPECT_THAT(Saved(Model::UNLOCKED_LEVELS), ElementsAre(60, 56));
-    EXPECT_TRUE(Find("Face/Countdown").IsActive());
+    EXPECT_TRUE(Find("Face/Track/Countdown").IsActive());
     Wait(2);
     EXPECT_EQ(Selected(), 56);
 }
@@ -161,10 +188,10 @@ TEST_F(LevelSelectTest, AfterALevelThatPaidAPopUpTheCountdownWaitsForItsWindowTo
     Map().SetOpenReward(true);
     OpenMap();
     ASSERT_EQ(CurrentWindow(), WindowType::REWARD);
-    EXPECT_FALSE(Find("Face/Countdown").IsActive());
+    EXPECT_FALSE(Find("Face/Track/Countdown").IsActive());
     Windows::Instance()->CloseWindow(true);
     Step();
-    EXPECT_TRUE(Find("Face/Countdown").IsActive());
+    EXPECT_TRUE(Find("Face/Track/Countdown").IsActive());
     Wait(RemoteConfig::Instance()->autoPlayDelay + 2);
     EXPECT_THAT(OnStage(), ElementsAre("Level60"));
 }
@@ -188,7 +215,7 @@ TEST_F(LevelSelectTest, AfterTheStorysEndTheMapOffersTheLevelPlayedLastAndStarts
     Map().SetAutoPlay(true);
     OpenMap();
     EXPECT_EQ(Selected(), 56);
-    EXPECT_FALSE(Find("Face/Countdown").IsActive());
+    EXPECT_FALSE(Find("Face/Track/Countdown").IsActive());
 }
 
 TEST_F(LevelSelectTest, AStoryThatEndsSoonerEndsWithItsLastLevelAndTheMapStartsNoneByItself) {
@@ -215,7 +242,7 @@ TEST_F(LevelSelectTest, AStoryThatEndsSoonerEndsWithItsLastLevelAndTheMapStartsN
     Map().SetAutoSelect(true);
     OpenMap();
     EXPECT_EQ(Selected(), 21);
-    EXPECT_FALSE(Find("Face/Countdown").IsActive());
+    EXPECT_FALSE(Find("Face/Track/Countdown").IsActive());
     Wait(RemoteConfig::Instance()->autoPlayDelay + 2);
     EXPECT_THAT(OnStage(), testing::IsEmpty());
 }

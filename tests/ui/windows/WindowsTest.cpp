@@ -196,6 +196,25 @@ TEST_F(WindowsTest, ThePauseMenusMissionsOpenOnTheMissionsWhereverTheQuestsWereL
     EXPECT_FALSE(Find("QuestsWindow/ChallengesTab").IsShown());
 }
 
+TEST_F(WindowsTest, AChallengeCardDrawsTheBallSortBoardThatItOpensTubeForTube) {
+    StartPlaying();
+    Windows::Instance()->OpenQuestsWindow(QuestsWindow::challengesTab);
+    Wait(1);
+    // Every shipped board has seven full tubes and two empty ones.
+    int cards = 0;
+    for (const Object* tubes : FindObjects("Well/Tubes")) {
+        if (!tubes->IsShown()) continue;
+        ++cards;
+        std::vector<int> balls;
+        for (const Object* tube : tubes->Children()) {
+            if (tube->IsActive())
+                balls.push_back(static_cast<int>(std::ranges::count_if(tube->Children(), &Object::IsActive)));
+        }
+        EXPECT_THAT(balls, ElementsAre(4, 4, 4, 4, 4, 4, 4, 0, 0));
+    }
+    EXPECT_GT(cards, 0);
+}
+
 TEST_F(WindowsTest, TheMissionsStayShutInTheTutorialUntilOneIsComplete) {
     StartInHub();
     AwaitMissions();
