@@ -38,8 +38,14 @@ if(sanitized)
     string(REGEX REPLACE "^0+" "" monkeySeeds ${day})
 endif()
 
+# Under the sanitizers a walk runs several times slower, and the longest, which plays every daily challenge, can
+# pass the suite's five minutes on a busy machine.
+set(sanitizedWalkSeconds 900)
 function(add_walk name)
     add_test(NAME ${name} COMMAND lanternfall-drive ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    if(sanitized)
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${sanitizedWalkSeconds})
+    endif()
 endfunction()
 
 set(generated ${CMAKE_CURRENT_BINARY_DIR}/walkthroughs/autoplay)
