@@ -7,7 +7,9 @@
 #include "core/pieces/ComponentController.h"
 #include "driver/Script.h"
 #include "driver/Sheet.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasInput.h"
+#include "engine/canvas/Rectangle.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -161,7 +163,32 @@ void Uncovered(Session& session, Words& words) {
                               The<Screen>().size.y, all));
 }
 
-const bool added = AddVerbs({{"expect uncovered", Uncovered}});
+/// The box that a shown rectangle of the interface is drawn in, on the screen.
+std::optional<Rect> DrawnBox(const Object& object) {
+    const Rectangle* rectangle = object.Get<Rectangle>();
+    const Canvas* canvas = rectangle ? object.GetInParents<Canvas>() : nullptr;
+    if (!canvas || !object.IsShown()) return std::nullopt;
+    return canvas->ToScreen(*rectangle);
+}
+
+/// expect clear Hand/Glove InfoBox: two things of the interface that are shown are drawn apart, neither over the other.
+void Clear(Session& session, Words& words) {
+    const std::string path = words.Take();
+    const std::string other = words.Take();
+    AwaitObject(session, path, [&](const Object& object) -> Objection {
+        Objection objection;
+        const Object* found = FindOne(other, objection);
+        if (!found) return objection;
+        const std::optional<Rect> mine = DrawnBox(object);
+        const std::optional<Rect> theirs = DrawnBox(*found);
+        if (!mine || !theirs) return "one of them is not shown on a canvas";
+        const Vec2 overlap = glm::min(mine->max, theirs->max) - glm::max(mine->min, theirs->min);
+        if (overlap.x <= 0 || overlap.y <= 0) return {};
+        return fmt::format("they overlap by {:.0f} x {:.0f} pixels", overlap.x, overlap.y);
+    });
+}
+
+const bool added = AddVerbs({{"expect uncovered", Uncovered}, {"expect clear", Clear}});
 
 }  // namespace
 }  // namespace driver
