@@ -6,9 +6,7 @@
 #include <utf8proc.h>
 
 namespace engine {
-namespace {
 
-/// Where the first byte lies that starts no whole character; `npos` when there is none.
 std::size_t FindInvalidUtf8(std::string_view text) {
     for (std::string_view rest = text; !rest.empty();) {
         utf8proc_int32_t character = 0;
@@ -19,8 +17,6 @@ std::size_t FindInvalidUtf8(std::string_view text) {
     }
     return text.npos;
 }
-
-}  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
