@@ -61,7 +61,7 @@ refuses "'big' is no size" installed/bin/lanternfall --size big
 for size in '1280 x720' '1280x720 ' ' 1280x720' '+100x+100' '1280x-720' '1280x720x1' 'x720'; do
     refuses "'$size' is no size" installed/bin/lanternfall --size "$size"
 done
-refuses "fullscreen was given a disallowed flag override" "${game[@]}" --fullscreen=3
+refuses "--fullscreen: it takes no value: write --fullscreen alone, without '=3'" "${game[@]}" --fullscreen=3
 long=$(printf '%05000d' 0)
 refuses "--data-dir: the path is too long" installed/bin/lanternfall --data-dir "$long"
 refuses "--data-dir: the path is too long" "$build/lanternfall-drive" --data-dir "a/${long:0:300}" -

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--fps", options.fps, "Frames in a second of the game")->check(CLI::Range(10, 60));
     commandLine.add_option("--now", options.now, "The local date and time at the start")->capture_default_str();
     commandLine.add_option("--language", options.language, "Of the device")->capture_default_str();
-    commandLine.add_flag("--real-window", options.realWindow, "Play in real time under Xvfb, through xdotool");
+    launch::AddSwitch(commandLine, "--real-window", options.realWindow,
+                      "Play in real time under Xvfb, through xdotool");
     auto* room = commandLine.add_option("--sheet", sheet, "Instead of a script: one picture of that room, LevelNN");
     commandLine.add_option("--out", out, "Where the sheet goes; LevelNN-WxH.png by default")->needs(room);
     commandLine.add_option("SCRIPT", script, "A file, or - for the standard input")->excludes(room);
