@@ -106,7 +106,11 @@ private:
         byKey.resize(map.children.size());
         std::iota(byKey.begin(), byKey.end(), 0);
         const auto keyOf = [&](std::uint32_t place) -> const std::string& { return map.children[place].key; };
-        std::ranges::stable_sort(byKey, std::less(), keyOf);
+        // Keys that are given twice stay in the order they were written, so that the second is the one named.
+        std::ranges::sort(byKey, [&](std::uint32_t a, std::uint32_t b) {
+            const int order = keyOf(a).compare(keyOf(b));
+            return order < 0 || (order == 0 && a < b);
+        });
         const auto twice = std::ranges::adjacent_find(byKey, std::equal_to(), keyOf);
         if (twice == byKey.end()) return;
         const Node& again = map.children[twice[1]];
