@@ -65,6 +65,9 @@ refuses "--fullscreen: it takes no value: write --fullscreen alone, without '=3'
 long=$(printf '%05000d' 0)
 refuses "--data-dir: the path is too long" installed/bin/lanternfall --data-dir "$long"
 refuses "--data-dir: the path is too long" "$build/lanternfall-drive" --data-dir "a/${long:0:300}" -
+for fps in 5 61 x 30.5; do
+    refuses "'$fps' is no frame rate" "$build/lanternfall-drive" --fps "$fps" -
+done
 for seed in -1 99999999999999999999 ' 5' 5x ''; do
     refuses "'$seed' is no seed" "$build/lanternfall-drive" --seed "$seed" -
 done
