@@ -261,6 +261,7 @@ TEST_F(Loading, AMistakeNamesItsFileLineAndTheNearestName) {
         {"\nGadget: {label: Sk\xc3(ip}", ".yaml:2: this is not UTF-8: 'Sk' is followed by the byte 0xC3"},
         {"objects: {A: {under: C, objects: {C: }}}", "'A' would be under itself"},
         {Chain(10'000), ".yaml:102: 'Link100' would lie more than 100 deep"},
+        {Chain(30'000), ".yaml:102: 'Link100' would lie more than 100 deep"},
         {Nest(101), ".yaml:202: 'N' lies more than 100 deep"},
         {"objects: {A: {Gadget: {notes: " + std::string(1 << 20, '['),
          ".yaml:1: lists and maps lie more than 1000 deep"},
