@@ -90,6 +90,16 @@ void SetEntries(const RemoteValues& remote, std::vector<int>& list, std::string_
     for (std::size_t i = 0; i < list.size(); ++i) remote.SetConfigInt(list[i], fmt::format("{}{}", key, i + 1), range);
 }
 
+/// A chest pays a plain reward; a daily challenge's keeps its id.
+template <class Row>
+Row ToRow(const RewardViewModel& row) {
+    if constexpr (std::is_same_v<Row, ChallengeReward>) {
+        return row.ToChallengeReward();
+    } else {
+        return row.ToReward();
+    }
+}
+
 std::string_view OriginText(platform::FetchedConfig::Origin origin) {
     using enum platform::FetchedConfig::Origin;
     if (origin == Remote) return "Loaded remote values";
@@ -169,7 +179,7 @@ void RemoteConfig::ApplyRewards(const RemoteValues& remote, const std::string& k
     remote.SetConfigList(rows, key);
     std::vector<Row> converted;
     for (const RewardViewModel& row : rows) {
-        const Row& reward = converted.emplace_back(row.ToChallengeReward());
+        const Row& reward = converted.emplace_back(ToRow<Row>(row));
         if (reward.rewardType == RewardType::Skin && !characterSettings->HasPart(reward.skinReward)) {
             return log::Warning("Remote {} is ignored: there is no {} {}", key, row.rewardType, row.value);
         }
@@ -234,9 +244,19 @@ engine::Coroutine RemoteConfig::LoadPromoImage() {
     co_await download.Arrival();
     if (auto& image = *download) {
         promoTexture = std::make_shared<engine::Texture>(std::move(*image));
+        PromoTextureLoaded();
     } else {
-        promoTexture = engine::The<engine::Assets>().Load<engine::Texture>(packagedPromo);
+        engine::The<engine::Assets>().Request<engine::Texture>(this, std::string(packagedPromo),
+                                                               [this](auto texture) { LocalTextureLoaded(texture); });
     }
+}
+
+void RemoteConfig::LocalTextureLoaded(engine::Asset<engine::Texture> texture) {
+    promoTexture = std::move(texture);
+    PromoTextureLoaded();
+}
+
+void RemoteConfig::PromoTextureLoaded() {
     if (const auto windows = Windows::Instance()) windows->PromoLoaded(promoTexture);
 }
 

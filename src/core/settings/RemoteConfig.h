@@ -75,6 +75,10 @@ private:
     template <class Row>
     void ApplyRewards(const RemoteValues& remote, const std::string& key, std::vector<Row>& rewards) const;
     engine::Coroutine LoadPromoImage();
+    /// The packaged picture, when the download has failed.
+    void LocalTextureLoaded(engine::Asset<engine::Texture> texture);
+    /// Hands the picture to the windows that show it.
+    void PromoTextureLoaded();
 
     bool promoLoaded = false;
 };

@@ -47,9 +47,7 @@ bool IsWithin(T value, Range<T> range, const std::string& key) {
 
 }  // namespace
 
-ChallengeReward RewardViewModel::ToChallengeReward() const {
-    ChallengeReward reward;
-    reward.id = id;
+void RewardViewModel::ProcessReward(Reward& reward) const {
     if (const auto currency = currencyNames.find(rewardType); currency != currencyNames.end()) {
         reward.rewardType = currency->second;
         reward.amount = value;
@@ -57,6 +55,18 @@ ChallengeReward RewardViewModel::ToChallengeReward() const {
         reward.rewardType = RewardType::Skin;
         reward.skinReward = {skin->second, value};
     }
+}
+
+Reward RewardViewModel::ToReward() const {
+    Reward reward;
+    ProcessReward(reward);
+    return reward;
+}
+
+ChallengeReward RewardViewModel::ToChallengeReward() const {
+    ChallengeReward reward;
+    reward.id = id;
+    ProcessReward(reward);
     return reward;
 }
 

@@ -11,7 +11,11 @@ namespace orvex {
 
 /// A row of a remote list of rewards.
 struct RewardViewModel {
+    /// Gives the reward the row's kind, with the amount of a currency or the part of a skin. A kind that the game
+    /// doesn't know leaves it as it was.
+    void ProcessReward(Reward& reward) const;
     /// A row of an unknown type is one battery.
+    Reward ToReward() const;
     ChallengeReward ToChallengeReward() const;
 
     int id = 0;

@@ -175,13 +175,20 @@ void LevelSelect::SpawnButton(const Asset<LevelSceneSetting>& setting, int chapt
 
 void LevelSelect::LoadThumbnails() {
     if (thumbnails.empty()) return;
-    std::vector<std::string> addresses = The<Assets>().Labelled(thumbnails);
-    The<Assets>().RequestAll<Texture>(this, addresses, [this, addresses](std::vector<Asset<Texture>> loaded) {
-        thumbnailTextures.assign(loaded.begin(), loaded.end());
-        thumbnailNames.clear();
-        for (const std::string& address : addresses) thumbnailNames.push_back(std::filesystem::path(address).stem());
-        UpdateThumbnails();
-    });
+    const std::vector<std::string> addresses = The<Assets>().Labelled(thumbnails);
+    thumbnailsToLoad = std::ssize(addresses);
+    // Each is asked for on its own and keeps its own name, so that one that fails to load leaves its own card
+    // without a picture and gives no other card the wrong one.
+    for (const std::string& address : addresses) {
+        The<Assets>().Request<Texture>(
+            this, address, [this, name = std::filesystem::path(address).stem().string()](Asset<Texture> texture) {
+                if (texture) {
+                    thumbnailTextures.push_back(std::move(texture));
+                    thumbnailNames.push_back(name);
+                }
+                if (--thumbnailsToLoad == 0) UpdateThumbnails();
+            });
+    }
 }
 
 void LevelSelect::UpdateThumbnails() {

@@ -180,7 +180,9 @@ private:
     bool autoSelecting = false;
 
     std::vector<engine::TexturePtr> thumbnailTextures;
+    /// Of each of `thumbnailTextures`.
     std::vector<std::string> thumbnailNames;
+    std::ptrdiff_t thumbnailsToLoad = 0;
 };
 
 }  // namespace orvex

@@ -27,6 +27,8 @@ namespace {
 using namespace engine;
 
 constexpr std::string_view hintVerb = "expect hint ";
+constexpr std::string_view plannedHeading = "## Planned";
+constexpr std::string_view newMark = " (new)";
 
 /// The lines of a walk with its includes in their places. Includes are paths from the working folder.
 std::vector<std::string> WalkLines(const std::filesystem::path& file) {
@@ -165,6 +167,28 @@ void ReadWalk(RoomRow& row, const Object* scene, const std::filesystem::path& wa
     }
 }
 
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+/// The cells of a table's row, `| a | b |`, trimmed.
+std::vector<std::string> Cells(std::string_view row) {
+    std::vector<std::string> cells;
+    row.remove_prefix(1);
+    for (std::size_t bar; (bar = row.find('|')) != std::string_view::npos; row.remove_prefix(bar + 1)) {
+        cells.push_back(Trimmed(row.substr(0, bar)));
+    }
+    return cells;
+}
+
+/// What a hint can point at, as `KindOf` names it: a mechanism, or a piece.
+bool IsKindOfStep(std::string_view kind) {
+    const ClassInfo* known = FindClass(kind);
+    return known && (known->IsA(ClassOf<Mechanism>()) || known->IsA(ClassOf<BaseComponent>()));
+}
+
 std::string Cell(std::string text) {
     std::ranges::replace(text, '|', '/');
     return text.empty() ? "-" : text;
@@ -210,14 +234,88 @@ RoomTable ReadRooms(const SceneSettings& story, const std::filesystem::path& wal
     return table;
 }
 
-std::string RoomsPage(const RoomTable& table) {
+std::string PlannedSection(const std::string& page) {
+    std::size_t at = page.starts_with(plannedHeading) ? 0 : page.find(fmt::format("\n{}", plannedHeading));
+    if (at == std::string::npos) return {};
+    if (page[at] == '\n') ++at;
+    return page.substr(at);
+}
+
+std::vector<PlannedRoom> PlannedRooms(const std::string& section) {
+    std::vector<PlannedRoom> planned;
+    std::istringstream lines(section);
+    bool inTable = false;
+    bool pastHeader = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("|")) {
+            // Only the first table is the plan; what follows it is prose.
+            if (inTable) break;
+            continue;
+        }
+        inTable = true;
+        if (line.starts_with("|---")) {
+            pastHeader = true;
+            continue;
+        }
+        const std::vector<std::string> cells = Cells(line);
+        if (!pastHeader || cells.size() < 2) continue;
+        PlannedRoom room{.name = cells.front()};
+        std::string_view chain = cells.back();
+        for (std::size_t start = 0; start <= chain.size();) {
+            const std::size_t end = std::min(chain.find('>', start), chain.size());
+            std::string kind = Trimmed(chain.substr(start, end - start));
+            if (kind.ends_with(newMark)) {
+                kind.resize(kind.size() - newMark.size());
+                room.newKinds.push_back(kind);
+            }
+            if (!kind.empty() && (room.chain.empty() || room.chain.back() != kind)) room.chain.push_back(kind);
+            start = end + 1;
+        }
+        planned.push_back(std::move(room));
+    }
+    return planned;
+}
+
+void CheckPlans(RoomTable& table, const std::vector<PlannedRoom>& planned) {
+    for (auto room = planned.begin(); room != planned.end(); ++room) {
+        if (room->chain.empty()) {
+            table.mistakes.push_back(fmt::format("{} is planned without a chain of steps", room->name));
+            continue;
+        }
+        for (const std::string& kind : room->chain) {
+            const bool markedNew = std::ranges::count(room->newKinds, kind) > 0;
+            if (markedNew && IsKindOfStep(kind)) {
+                table.mistakes.push_back(
+                    fmt::format("{}'s planned chain calls {} new, but the kit has it", room->name, kind));
+            } else if (!markedNew && !IsKindOfStep(kind)) {
+                table.mistakes.push_back(
+                    fmt::format("{}'s planned chain names {}, which is no kind of piece", room->name, kind));
+            }
+        }
+        for (auto other = room + 1; other != planned.end(); ++other) {
+            if (room->chain != other->chain) continue;
+            table.mistakes.push_back(fmt::format("{} and {} are planned with the same chain of steps: {}", room->name,
+                                                 other->name, fmt::join(room->chain, ", ")));
+        }
+        for (const RoomRow& built : table.rows) {
+            if (built.name == room->name || built.chain != room->chain) continue;
+            table.mistakes.push_back(fmt::format("{} is planned with the chain of steps that {} takes: {}", room->name,
+                                                 built.name, fmt::join(room->chain, ", ")));
+        }
+    }
+}
+
+std::string RoomsPage(const RoomTable& table, const std::string& planned) {
     std::string page =
         "# The rooms\n\n"
         "Written by `build/lanternfall-rooms docs/rooms.md` from the catalogue, each room's scene and its walk, and\n"
         "held to them by the test `rooms/Current`. The place and the clues are the scene's `# place:` and `# clues:`\n"
         "comments; the steps are its walk's `expect hint` lines. Plan a new room against the chains below: no two "
         "rooms\n"
-        "take the same kinds of piece in the same order, and the test names two that do.\n\n"
+        "take the same kinds of piece in the same order, and the test names two that do. Rooms still to be built are\n"
+        "planned by hand at the end, under `## Planned`, which this page keeps as written: the last column of its "
+        "table\n"
+        "is each room's intended chain, held to the built rooms' and to each other's.\n\n"
         "| room | chapter | place | pieces and mechanisms | views | terminals | clues | batteries | fragment | steps "
         "|\n"
         "|---|---|---|---|---|---|---|---|---|---|\n";
@@ -233,6 +331,7 @@ std::string RoomsPage(const RoomTable& table) {
     for (const RoomRow& row : table.rows) {
         page += fmt::format("| {} | {} |\n", row.name, Cell(fmt::format("{}", fmt::join(row.chain, " > "))));
     }
+    if (!planned.empty()) page += "\n" + planned;
     return page;
 }
 

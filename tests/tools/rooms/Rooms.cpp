@@ -1,6 +1,6 @@
-// Writes docs/rooms.md, the table of every room, from the content and the walks; with --check it only compares, and
-// fails when the page is not current. Either way it fails when a room lacks its walk, steps or random play, or when
-// two rooms take the same chain of steps.
+// Writes docs/rooms.md, the table of every room, from the content and the walks, keeping the page's hand-written
+// section of planned rooms; with --check it only compares, and fails when the page is not current. Either way it fails
+// when a room lacks its walk, steps or random play, or when two rooms, built or planned, take the same chain of steps.
 //
 //     lanternfall-rooms [--content FOLDER] [--walks FOLDER] [--check] PAGE
 
@@ -41,19 +41,22 @@ int main(int argc, char** argv) try {
     }
     if (page.empty()) throw std::runtime_error("name the page, such as docs/rooms.md");
 
+    // The page as it stands: its planned section is kept, and in a check it is what the new page must match.
+    std::stringstream current;
+    current << std::ifstream(page).rdbuf();
+    const std::string planned = PlannedSection(current.str());
+
     World world;
     world.Install<Assets>(folders);
-    const RoomTable table = ReadRooms(*The<Assets>().Load<SceneSettings>("Settings/Story"), walks);
-    const std::string written = RoomsPage(table);
+    RoomTable table = ReadRooms(*The<Assets>().Load<SceneSettings>("Settings/Story"), walks);
+    CheckPlans(table, PlannedRooms(planned));
+    const std::string written = RoomsPage(table, planned);
     int failed = 0;
     for (const std::string& mistake : table.mistakes) {
         std::fprintf(stderr, "%s\n", mistake.c_str());
         failed = 1;
     }
     if (check) {
-        std::ifstream in(page);
-        std::stringstream current;
-        current << in.rdbuf();
         if (current.str() != written) {
             std::fprintf(stderr, "%s is not current: run build/lanternfall-rooms %s\n", page.c_str(), page.c_str());
             failed = 1;

@@ -3,6 +3,9 @@
 #include "core/flow/StoryTest.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Rectangle.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Png.h"
+#include "engine/render/Texture.h"
 #include "support/LogCapture.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIManager.h"
@@ -321,6 +324,23 @@ chapters:
     Card(28).GetObject().Get<Button>()->OnClick.Raise();
     Step(10);
     EXPECT_EQ(Selected(), 28);
+}
+
+TEST_F(LevelSelectTest, APictureThatFailsToLoadLeavesOnlyItsOwnCardWithoutOne) {
+    const auto pictures = content.Path() / "UI/Thumbnails/Levels";
+    std::filesystem::create_directories(pictures);
+    Write("UI/Thumbnails/Levels/Level01Thumbnail.png", "not a picture");
+    SavePng(Bitmap(Int2(2)), pictures / "Level02Thumbnail.png");
+    SavePng(Bitmap(Int2(3)), pictures / "Level03Thumbnail.png");
+    support::LogCapture log;
+    StartInHub();
+    OpenMap();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Level01Thumbnail")));
+    EXPECT_EQ(Card(1).Thumbnail(), nullptr);
+    ASSERT_NE(Card(2).Thumbnail(), nullptr);
+    EXPECT_EQ(Card(2).Thumbnail()->Size(), Int2(2));
+    ASSERT_NE(Card(3).Thumbnail(), nullptr);
+    EXPECT_EQ(Card(3).Thumbnail()->Size(), Int2(3));
 }
 
 }  // namespace
