@@ -175,12 +175,9 @@ std::optional<Rect> DrawnBox(const Object& object) {
 void Clear(Session& session, Words& words) {
     const std::string path = words.Take();
     const std::string other = words.Take();
-    AwaitObject(session, path, [&](const Object& object) -> Objection {
-        Objection objection;
-        const Object* found = FindOne(other, objection);
-        if (!found) return objection;
+    AwaitPair(session, path, other, [&](const Object& object, const Object& found) -> Objection {
         const std::optional<Rect> mine = DrawnBox(object);
-        const std::optional<Rect> theirs = DrawnBox(*found);
+        const std::optional<Rect> theirs = DrawnBox(found);
         if (!mine || !theirs) return "one of them is not shown on a canvas";
         const Vec2 overlap = glm::min(mine->max, theirs->max) - glm::max(mine->min, theirs->min);
         if (overlap.x <= 0 || overlap.y <= 0) return {};

@@ -74,12 +74,9 @@ Bounds MeshBounds(const Object& object) {
 void Apart(Session& session, Words& words) {
     const std::string path = words.Take();
     const std::string other = words.Take();
-    AwaitObject(session, path, [&](const Object& object) -> Objection {
-        Objection objection;
-        const Object* found = FindOne(other, objection);
-        if (!found) return objection;
+    AwaitPair(session, path, other, [&](const Object& object, const Object& found) -> Objection {
         const Bounds mine = MeshBounds(object);
-        const Bounds theirs = MeshBounds(*found);
+        const Bounds theirs = MeshBounds(found);
         if (mine.IsEmpty() || theirs.IsEmpty()) return "one of them has no mesh";
         if (!mine.Overlaps(theirs)) return {};
         const Vec3 depth = glm::min(mine.max, theirs.max) - glm::max(mine.min, theirs.min);

@@ -200,4 +200,13 @@ void AwaitObject(Session& session, const std::string& path, const std::function<
     });
 }
 
+void AwaitPair(Session& session, const std::string& path, const std::string& other,
+               const std::function<Objection(const Object&, const Object&)>& check) {
+    AwaitObject(session, path, [&](const Object& object) -> Objection {
+        Objection objection;
+        const Object* found = FindOne(other, objection);
+        return found ? check(object, *found) : objection;
+    });
+}
+
 }  // namespace driver

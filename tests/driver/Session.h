@@ -101,6 +101,10 @@ engine::Object* FindOne(std::string_view path, Objection& objection);
 void AwaitObject(Session& session, const std::string& path,
                  const std::function<Objection(const engine::Object&)>& check);
 
+/// The same, for two objects: runs until each path names just one, and `check` has no objection to the pair.
+void AwaitPair(Session& session, const std::string& path, const std::string& other,
+               const std::function<Objection(const engine::Object&, const engine::Object&)>& check);
+
 /// The same, for the first shown `T` on or below that object.
 template <class T>
 void AwaitComponent(Session& session, const std::string& path, const std::function<Objection(const T&)>& check) {
