@@ -51,13 +51,14 @@ void Play(Session& session, const std::string& lines) {
     RunScript(session, script, "sheet");
 }
 
+}  // namespace
+
 orvex::Level& OpenLevel() {
     orvex::Level* level = FindFirst<orvex::Level>();
     if (!level || !level->gameCamera || !level->gameCamera->mainCamera) throw Failure("no room is open");
     return *level;
 }
 
-/// Runs until the room's camera stands still, or a while at most.
 void Settle(Session& session) {
     const Object& camera = OpenLevel().gameCamera->mainCamera->GetObject();
     for (int frames = session.Frames(mostSettleSeconds), still = 0; frames > 0 && still < stillFrames; --frames) {
@@ -69,6 +70,8 @@ void Settle(Session& session) {
         still = moved ? 0 : still + 1;
     }
 }
+
+namespace {
 
 /// From now on, pictures each cutscene of the room as it ends, in the last frame that shows it, once.
 void PictureCutscenes(Session& session, std::vector<Panel>& panels, const std::string& how) {

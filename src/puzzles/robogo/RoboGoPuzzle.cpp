@@ -362,7 +362,9 @@ void RoboGoPuzzle::TutorialStarted() {
     tutorialClosestPoint->Enable(true);
     if (!sceneSettings) return;
     const Vec3 position = tutorialClosestPoint->GetObject().Position();
-    UIManager::Instance()->ShowTutorialInfo(sceneSettings->puzzleName + "Tutorial0", true, position, position,
+    // The robot starts on the board's near edge, and the hand reaches down over the bottom of the screen to its
+    // point: the words go along the top, over open sky.
+    UIManager::Instance()->ShowTutorialInfo(sceneSettings->puzzleName + "Tutorial0", false, position, position,
                                             TutorialPointer::PointerType::Tap);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/widgets/MissionInfoBox.h"
 
+#include "core/flow/Game.h"
+#include "core/level/Level.h"
 #include "core/settings/MissionSetting.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Rectangle.h"
@@ -25,6 +27,16 @@ constexpr float hideAfterClaim = 1;
 constexpr int missionsTab = 0;
 /// Between a banner and the box below it.
 constexpr float bannerGap = 16;
+/// Seconds between looks at whether the room's cutscene is over.
+constexpr float cutsceneLookSeconds = 0.2f;
+
+/// Whether the box should wait for the room's cutscene. The tutorial's first mission is the exception: the room stops
+/// for the player to claim it in the box then and there.
+bool WaitsForCutscene(const Mission& mission) {
+    const Ref<Game> game = Game::Instance();
+    if (!game || !game->level || !game->level->currentCutscene) return false;
+    return !(Missions::InTutorial() && mission.Id() == Missions::firstMissionId);
+}
 
 void SetWidth(Rectangle& area, float width) {
     area.SetSize({width, area.Size().y});
@@ -58,6 +70,8 @@ void MissionInfoBox::Init() {
 }
 
 void MissionInfoBox::Show(Mission& mission, bool autoHide) {
+    CancelCall("ShowAfterCutscene");
+    if (WaitsForCutscene(mission)) return ShowAfterCutscene(mission.Id(), autoHide);
     missionItem->Init(mission);
     missionItem->UpdateTransform({0, mission.CanRedeem() ? waitingRowDrop : 0}, true);
 
@@ -81,10 +95,22 @@ void MissionInfoBox::Show(Mission& mission, bool autoHide) {
     arrow->SetActive(!mission.isComplete);
 
     CancelCall("Hide");
+    hidesItself = autoHide;
     if (autoHide) CallLater("Hide", delay + autoHideDelay, [this] { Hide(); });
 }
 
+void MissionInfoBox::ShowAfterCutscene(int missionId, bool autoHide) {
+    CallLater("ShowAfterCutscene", cutsceneLookSeconds, [this, missionId, autoHide] {
+        if (Mission* mission = Missions::Instance()->GetMission(missionId)) Show(*mission, autoHide);
+    });
+}
+
 void MissionInfoBox::LateUpdate() {
+    // A cutscene shows what the player's step has changed, to its last frame: the box steps aside and drops in after.
+    if (const Mission* mission = missionItem->GetMission(); mission && WaitsForCutscene(*mission)) {
+        Activate(false);
+        return ShowAfterCutscene(mission->Id(), hidesItself);
+    }
     Rectangle& box = GetObject().GetOrAdd<Rectangle>();
     const float offset = box.AnchoredPosition().y - defaultPosition.y;
     const float defaultTop = GetObject().LocalPosition().y - offset + box.Area().max.y;

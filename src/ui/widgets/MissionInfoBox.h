@@ -25,7 +25,8 @@ public:
 };
 
 /// The small box that drops in over any screen when a mission takes a step. A mission that has just completed can be
-/// claimed in it; otherwise it leads to the quests window. It hides itself a few seconds later.
+/// claimed in it; otherwise it leads to the quests window. It hides itself a few seconds later. It never lies over a
+/// room's cutscene: it waits for the end of one, and steps aside when one begins.
 class MissionInfoBox : public engine::Component {
 public:
     static void Describe(engine::Class<MissionInfoBox>& c);
@@ -43,6 +44,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// Once the room's cutscene is over.
+    void ShowAfterCutscene(int missionId, bool autoHide);
     void Claimed();
     void OpenMissions();
     /// Where its top may be at most, in its parent's space: below the lowest banner in sight along the screen's top.
@@ -51,6 +54,7 @@ private:
     engine::Ref<MissionItem> missionItem;
     /// Seconds, after the box's own delay.
     float autoHideDelay = 5;
+    bool hidesItself = true;
     engine::Ref<CustomButton> button;
     engine::Ref<engine::Object> missionRewardContainer;
     engine::Ref<engine::Object> arrow;
