@@ -74,22 +74,32 @@ void CheckChapterMap(const SceneSettings& story, std::vector<std::string>& mista
 }
 
 /// Every dialogue that a scene's file starts: `call: StartDialogue` in a rule, or `StartDialogue:` in a timeline.
-void FindDialogues(const Value& value, std::vector<std::pair<int, Value>>& found) {
+void FindDialogues(const Value& value, std::vector<std::pair<int, Value>>& found, std::vector<std::string>& mistakes) {
     // A row of copies reads its $item only as each copy is made, so its rules are not looked into here.
     if (value.IsMap() && value["each"]) return;
     if (value.IsList()) {
-        for (const Value& item : value.Items()) FindDialogues(item, found);
+        for (const Value& item : value.Items()) FindDialogues(item, found, mistakes);
         return;
     }
     if (!value.IsMap()) return;
     if (value["call"].Is("StartDialogue")) {
+        // A room that finds its fragment taken on a replay removes it at once, raising FragmentCollect all the same,
+        // and a dialogue started on that would play over the room's opening.
+        if (const Value when = value["when"]; when && when.Text().ends_with(".FragmentCollect")) {
+            Collect(mistakes, [&] {
+                when.Fail(
+                    fmt::format("{} is also raised when a replay finds the fragment taken: start the dialogue "
+                                "on the fragment's PointerUp, which only the pick-up raises",
+                                when.Text()));
+            });
+        }
         for (const Value& argument : value["args"].OneOrMore()) found.emplace_back(argument.Integer(), argument);
     }
     for (const Value::Entry& entry : value.Entries()) {
         if (entry.key == "StartDialogue") {
             found.emplace_back(entry.value.Integer(), entry.value);
         } else {
-            FindDialogues(entry.value, found);
+            FindDialogues(entry.value, found, mistakes);
         }
     }
 }
@@ -160,7 +170,8 @@ void CheckDialogues(const SceneSettings& story, std::vector<std::string>& mistak
     for (const StoryScene& scene : ScenesOf(story)) {
         const std::string address = "Scenes/" + scene.Name() + ".yaml";
         std::vector<std::pair<int, Value>> dialogues;
-        if (assets.Find(address)) Collect(mistakes, [&] { FindDialogues(assets.ReadYaml(address), dialogues); });
+        if (assets.Find(address))
+            Collect(mistakes, [&] { FindDialogues(assets.ReadYaml(address), dialogues, mistakes); });
         if (scene.opening >= 0) dialogues.emplace_back(scene.opening, Value());
         for (const auto& [id, where] : dialogues) {
             Collect(mistakes, [&] {

@@ -26,7 +26,7 @@ TEST(StoryCheck, PassesTheShippedStory) {
 }
 
 // Each mistake names its file, and its line where it has one, and says what would mend it.
-TEST(StoryCheck, NamesThePageThatLacksPlacesTheDialogueOfTwoRoomsAndTheLineALanguageLacks) {
+TEST(StoryCheck, NamesThePageThatLacksPlacesTheDialogueOfTwoRoomsTheReplayedPickUpAndTheLineALanguageLacks) {
     std::vector<std::filesystem::path> folders = Assets::ProgramFolders();
     folders.insert(folders.begin(), support::TestsPath("Assets/BrokenStory"));
     EXPECT_THAT(MistakesOfStory(folders),
@@ -34,6 +34,9 @@ TEST(StoryCheck, NamesThePageThatLacksPlacesTheDialogueOfTwoRoomsAndTheLineALang
                                   HasSubstr("Page0 has 2 levelPositions, and chapter 1 (Ember) needs 3, for its 3 "
                                             "levels and 0 alternatives: add 1")),
                             HasSubstr("Level171.yaml: dialogue 17000 is used by Level170 and Level171"),
+                            AllOf(HasSubstr("Scenes/Level172.yaml:3: "),
+                                  HasSubstr("Shard.FragmentCollect is also raised when a replay finds the fragment "
+                                            "taken")),
                             "Language/Spanish.txt: dialogue 17200 lacks dialogue17200_2_ch0"));
 }
 
