@@ -1,5 +1,12 @@
 # What ./play and ./check share. Sourced with $root set to the project's folder.
 
+# How many tests (and, when it is set, compilers) may run at once: JOBS, or every core that this process may use.
+jobs=${JOBS:-$(nproc)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "JOBS must be a whole number of at least 1, not '$jobs'" >&2
+    exit 2
+fi
+
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: make sure that the equivalents of packages.txt are installed." >&2
@@ -22,5 +29,5 @@ install_missing_packages() {
 build() (
     cd "$root"
     cmake --preset "$1" --log-level=WARNING >/dev/null
-    cmake --build --preset "$1" --target "${2:-all}"
+    cmake --build --preset "$1" --target "${2:-all}" ${JOBS:+--parallel "$jobs"}
 )

@@ -3,7 +3,7 @@
 # their settings names. Each is played
 #   - by its walk, tests/walkthroughs/rooms/LevelNN.walk, as the glob of walks adds it, and again on a tablet;
 #   - by Autoplay from its opening dialogue to the portal, at time scales 1 and 15;
-#   - by its random play, tests/walkthroughs/monkey/LevelNN.walk, for a few more seeds;
+#   - by its random play, tests/walkthroughs/monkey/LevelNN.walk, with each of three seeds;
 #   - in each of its views, wide, at 720p and on a tablet, where nothing it must show may be covered or cut.
 # A room that lacks one of its files fails these tests, and rooms/Current says which.
 #
@@ -28,10 +28,6 @@ foreach(setting IN LISTS listed)
 endforeach()
 list(REMOVE_DUPLICATES rooms)
 
-set(sanitized FALSE)
-if(CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "sanitize=address")
-    set(sanitized TRUE)
-endif()
 # The seeds are ones that once found faults: 2 and 4 in the workshop and at its end, 10 in the hub.
 set(monkeySeeds 2 4 10)
 if(sanitized)
@@ -39,13 +35,12 @@ if(sanitized)
     string(REGEX REPLACE "^0+" "" monkeySeeds ${day})
 endif()
 
-# Under the sanitizers a walk runs several times slower, and the longest, which plays every daily challenge, can
-# pass the suite's five minutes on a busy machine.
-set(sanitizedWalkSeconds 900)
+# A walk starts before the test programs' cases, which are short (see longTests for the longest walks).
 function(add_walk name)
     add_test(NAME ${name} COMMAND lanternfall-drive ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES COST 10)
     if(sanitized)
-        set_tests_properties(${name} PROPERTIES TIMEOUT ${sanitizedWalkSeconds})
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${sanitizedSeconds})
     endif()
 endfunction()
 

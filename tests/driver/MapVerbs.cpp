@@ -64,11 +64,17 @@ bool Flagged(const std::vector<std::string>& fields, std::size_t at, std::string
 }
 
 /// Fragments as ID:LEVEL or ID:LEVEL:used once placed, missions as ID:COUNT or ID:COUNT:claimed, level stars as
-/// LEVEL:STARS, arcade games as GAME:BOARD:PACK, where BOARD is the last one completed. False when the key holds none
-/// of those.
+/// LEVEL:STARS, arcade games as GAME:BOARD:PACK, where BOARD is the last one completed, and the day's challenge as
+/// ID:REWARD or ID:REWARD:claimed. False when the key holds none of those.
 bool GivenRecords(SaveValue& value, std::string_view text) {
     const auto records = FieldsOf(text);
-    if (auto* fragments = std::get_if<std::vector<FragmentData>>(&value)) {
+    if (auto* challenge = std::get_if<DailyChallengeData>(&value)) {
+        if (records.size() != 1 || records.front().size() < 2)
+            throw Failure("the day's challenge is one record, as ID:REWARD or ID:REWARD:claimed");
+        const std::vector<std::string>& fields = records.front();
+        *challenge = DailyChallengeData(NumberOf(fields, 0), NumberOf(fields, 1));
+        challenge->claimed = Flagged(fields, 2, "claimed");
+    } else if (auto* fragments = std::get_if<std::vector<FragmentData>>(&value)) {
         fragments->clear();
         for (const auto& fields : records) {
             if (fields.size() < 2) throw Failure(fmt::format("'{}' is not a fragment as ID:LEVEL", fields.front()));
@@ -115,9 +121,9 @@ void GivenStoryComplete() {
 }
 
 /// given KEY VALUE: a number, or a list of numbers such as [60, 56], in the save that the game starts from; for the
-/// collected fragments, a list such as `EmberGlass:60 EmberBulb:56:used`, and likewise for missions, level stars and
-/// arcade games (see `GivenRecords`). `given story complete` wins the whole story (see `GivenStoryComplete`). It
-/// comes before `launch`, as a player's earlier runs would.
+/// collected fragments, a list such as `EmberGlass:60 EmberBulb:56:used`, and likewise for missions, level stars,
+/// arcade games and the day's challenge (see `GivenRecords`). `given story complete` wins the whole story (see
+/// `GivenStoryComplete`). It comes before `launch`, as a player's earlier runs would.
 void Given(Session&, Words& words) {
     BeforeLaunch("given");
     const std::string key = words.Take();

@@ -1,8 +1,10 @@
 #include "engine/shapes/Bakery.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -94,18 +96,30 @@ std::vector<std::shared_ptr<const MeshSource>> Bakery::Order(Recipe recipe) {
 std::vector<fs::path> Bakery::Store(const fs::path& bakedContent) const {
     fs::create_directories(bakedContent / folder);
     std::vector<fs::path> files;
+    struct Job {
+        fs::path file;
+        std::shared_ptr<Tray> tray;
+        int quality;
+    };
+    std::vector<Job> jobs;
     for (const auto& [fingerprint, known] : trays) {
         const std::shared_ptr<Tray> tray = known.lock();
-        // Side by side, as each bake has stretches that use only one core.
-        std::vector<std::future<void>> bakes;
         for (int quality = 0; tray && quality < bakeQualityCount; ++quality) {
             const fs::path file = files.emplace_back(bakedContent / AddressOf(fingerprint, quality));
-            if (fs::exists(file)) continue;
-            bakes.push_back(
-                std::async(std::launch::async, [=] { WriteWhole(file, PackMeshes(Bake(tray->recipe, quality))); }));
+            if (!fs::exists(file)) jobs.push_back({file, tray, quality});
         }
-        for (std::future<void>& bake : bakes) bake.get();
     }
+    // A scene's meshes bake side by side, each on a core of its own, since one bake has long stretches on one core.
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            WriteWhole(jobs[i].file, PackMeshes(Bake(jobs[i].tray->recipe, jobs[i].quality)));
+        }
+    };
+    const std::size_t workers = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::future<void>> bakes;
+    for (std::size_t i = 0; i < workers; ++i) bakes.push_back(std::async(std::launch::async, work));
+    for (std::future<void>& bake : bakes) bake.get();
     return files;
 }
 

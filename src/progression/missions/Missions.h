@@ -61,6 +61,9 @@ public:
     /// In id order; empty until the settings have loaded, and never changing in length after.
     std::vector<Mission>& AllMissions();
 
+    /// While the first room's tutorial runs, its first mission is claimed at once.
+    static bool InTutorial();
+
 protected:
     void Destroyed() override;
 
@@ -76,7 +79,6 @@ private:
     void ProgressMission(Mission& mission);
     void AutoClaimFirstMission();
     void SaveRecord(const Mission& mission, bool save);
-    static bool InTutorial();
 
     std::string missionsLabel = "Missions";
 

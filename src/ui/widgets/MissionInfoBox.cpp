@@ -30,9 +30,12 @@ constexpr float bannerGap = 16;
 /// Seconds between looks at whether the room's cutscene is over.
 constexpr float cutsceneLookSeconds = 0.2f;
 
-bool IsCutscenePlaying() {
+/// Whether the box should wait for the room's cutscene. The tutorial's first mission is the exception: the room stops
+/// for the player to claim it in the box then and there.
+bool WaitsForCutscene(const Mission& mission) {
     const Ref<Game> game = Game::Instance();
-    return game && game->level && game->level->currentCutscene;
+    if (!game || !game->level || !game->level->currentCutscene) return false;
+    return !(Missions::InTutorial() && mission.Id() == Missions::firstMissionId);
 }
 
 void SetWidth(Rectangle& area, float width) {
@@ -68,7 +71,7 @@ void MissionInfoBox::Init() {
 
 void MissionInfoBox::Show(Mission& mission, bool autoHide) {
     CancelCall("ShowAfterCutscene");
-    if (IsCutscenePlaying()) return ShowAfterCutscene(mission.Id(), autoHide);
+    if (WaitsForCutscene(mission)) return ShowAfterCutscene(mission.Id(), autoHide);
     missionItem->Init(mission);
     missionItem->UpdateTransform({0, mission.CanRedeem() ? waitingRowDrop : 0}, true);
 
@@ -104,7 +107,7 @@ void MissionInfoBox::ShowAfterCutscene(int missionId, bool autoHide) {
 
 void MissionInfoBox::LateUpdate() {
     // A cutscene shows what the player's step has changed, to its last frame: the box steps aside and drops in after.
-    if (const Mission* mission = missionItem->GetMission(); mission && IsCutscenePlaying()) {
+    if (const Mission* mission = missionItem->GetMission(); mission && WaitsForCutscene(*mission)) {
         Activate(false);
         return ShowAfterCutscene(mission->Id(), hidesItself);
     }
