@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App commandLine(launch::title);
     launch::AddOptions(commandLine, options);
-    commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen")->disable_flag_override();
+    launch::AddSwitch(commandLine, "--fullscreen", options.fullscreen, "Fill the screen");
     CLI::Option* dev = commandLine.add_option("--dev", options.dev, "Start as a developer, with the debug panel")
                            ->type_name("[SCENE]")
                            ->expected(0, 1);

@@ -61,10 +61,13 @@ refuses "'big' is no size" installed/bin/lanternfall --size big
 for size in '1280 x720' '1280x720 ' ' 1280x720' '+100x+100' '1280x-720' '1280x720x1' 'x720'; do
     refuses "'$size' is no size" installed/bin/lanternfall --size "$size"
 done
-refuses "fullscreen was given a disallowed flag override" "${game[@]}" --fullscreen=3
+refuses "--fullscreen: it takes no value: write --fullscreen alone, without '=3'" "${game[@]}" --fullscreen=3
 long=$(printf '%05000d' 0)
 refuses "--data-dir: the path is too long" installed/bin/lanternfall --data-dir "$long"
 refuses "--data-dir: the path is too long" "$build/lanternfall-drive" --data-dir "a/${long:0:300}" -
+for fps in 0 5 61 x 30.5; do
+    refuses "'$fps' is no frame rate" "$build/lanternfall-drive" --fps "$fps" -
+done
 for seed in -1 99999999999999999999 ' 5' 5x ''; do
     refuses "'$seed' is no seed" "$build/lanternfall-drive" --seed "$seed" -
 done
@@ -79,7 +82,6 @@ refuses "input:2: tap Speck: its hit area is only" drive "tap Speck"
 refuses "input:2: tap Away: it is off screen" drive "tap Away"
 refuses "did you mean 'wait'?" drive "wiat 1"
 refuses "cannot read Nowhere.walk" "$build/lanternfall-drive" --size 64x64 Nowhere.walk
-refuses "--fps: Value 0 not in range" "$build/lanternfall-drive" --fps 0 -
 refuses "SCENE is required" "$build/lanternfall-bench"
 refuses "measure several with --ratios" "$build/lanternfall-bench" Level60 Level56
 refuses "no scene 'Nowhere'" "$build/lanternfall-bench" Nowhere

@@ -42,6 +42,14 @@ void AddOptions(CLI::App& commandLine, Options& options) {
         ->type_name("FILE|URL");
 }
 
+void AddSwitch(CLI::App& commandLine, const std::string& name, bool& on, const std::string& description) {
+    // A bare switch reads as "true", so that is all that may stand after it.
+    const auto bare = [name](const std::string& value) -> std::string {
+        return value == "true" ? "" : fmt::format("it takes no value: write {} alone, without '={}'", name, value);
+    };
+    commandLine.add_flag(name, on, description)->check(bare);
+}
+
 engine::Int2 ParseSize(const std::string& text) {
     // Exactly two numbers and an x, with nothing between or around them.
     engine::Int2 size{0};

@@ -26,6 +26,8 @@ struct Options {
 };
 
 void AddOptions(CLI::App& commandLine, Options& options);
+/// A switch, which is on when it is given and takes no value: `--fullscreen=3` is refused rather than read as on.
+void AddSwitch(CLI::App& commandLine, const std::string& name, bool& on, const std::string& description);
 
 /// Reads "1280x720". Throws `std::invalid_argument`.
 engine::Int2 ParseSize(const std::string& text);

@@ -21,6 +21,19 @@ std::uint64_t ParseSeed(const std::string& text) {
     return seed;
 }
 
+/// A whole number of frames a second within the range that the game is made for.
+int ParseFps(const std::string& text) {
+    constexpr int fewest = 10;
+    constexpr int most = 60;
+    int fps = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fps);
+    if (error != std::errc() || end != text.data() + text.size() || fps < fewest || fps > most) {
+        throw std::invalid_argument(
+            fmt::format("'{}' is no frame rate: write a whole number from {} to {}", text, fewest, most));
+    }
+    return fps;
+}
+
 /// The picture is a help, so failing to take it must not hide what went wrong.
 std::string LeavePicture(driver::Session& session, const std::string& script) {
     const std::string name = script == "-" ? "script" : std::filesystem::path(script).stem();
@@ -63,10 +76,14 @@ int main(int argc, char** argv) {
         .add_option_function<std::string>(
             "--seed", [&](const std::string& text) { options.seed = ParseSeed(text); }, "Of the random source")
         ->type_name("N");
-    commandLine.add_option("--fps", options.fps, "Frames in a second of the game")->check(CLI::Range(10, 60));
+    commandLine
+        .add_option_function<std::string>(
+            "--fps", [&](const std::string& text) { options.fps = ParseFps(text); }, "Frames in a second of the game")
+        ->type_name("N");
     commandLine.add_option("--now", options.now, "The local date and time at the start")->capture_default_str();
     commandLine.add_option("--language", options.language, "Of the device")->capture_default_str();
-    commandLine.add_flag("--real-window", options.realWindow, "Play in real time under Xvfb, through xdotool");
+    launch::AddSwitch(commandLine, "--real-window", options.realWindow,
+                      "Play in real time under Xvfb, through xdotool");
     auto* room = commandLine.add_option("--sheet", sheet, "Instead of a script: one picture of that room, LevelNN");
     commandLine.add_option("--out", out, "Where the sheet goes; LevelNN-WxH.png by default")->needs(room);
     commandLine.add_option("SCRIPT", script, "A file, or - for the standard input")->excludes(room);

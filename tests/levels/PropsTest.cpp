@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "levels/drag/Rotator.h"
 #include "levels/mechanisms/DragonPredatorRobot.h"
+#include "levels/props/Balloon.h"
 #include "levels/props/LightProps.h"
 #include "levels/props/MotionProps.h"
 #include "levels/props/SceneUtilities.h"
@@ -133,6 +134,30 @@ TEST_F(Props, AStoppedDragonBreathesNoFlameThatWasStillToCome) {
     EXPECT_FALSE(dragon.isBusy);
     Wait(3);
     EXPECT_NEAR(Find("Dragon").Euler().y, 0, 1) << "and back";
+}
+
+TEST_F(Props, APoppedBalloonBurstsAtEachPopAndItsRopeShrinksAway) {
+    LoadPieces(R"(Balloon: {Balloon: {popEffect: Burst, balloonObject: Skin, rope: Rope}}
+  Burst: {WorldParticles: {autoPlay: false, loop: false, rate: 20, duration: .1, life: .2}}
+  Skin: {shapes: [{sphere: .5}]}
+  Rope: {at: [0, -1, 0], shapes: [{box: [.02, 1, .02]}]})");
+    auto& balloon = Get<Balloon>("Balloon");
+    balloon.Pop();
+    EXPECT_FALSE(Find("Skin").IsActive());
+    Wait(0.1f);
+    EXPECT_TRUE(Get<ParticleEffect>("Burst").IsAlive());
+    EXPECT_TRUE(Find("Rope").IsActive());
+    EXPECT_LT(Find("Rope").LocalScale().y, 1);
+    Wait(0.15f);
+    EXPECT_FALSE(Find("Rope").IsActive());
+    EXPECT_EQ(Find("Rope").LocalScale(), Vec3(0));
+
+    Wait(1);
+    ASSERT_FALSE(Get<ParticleEffect>("Burst").IsAlive());
+    balloon.Pop();
+    Wait(0.1f);
+    EXPECT_TRUE(Get<ParticleEffect>("Burst").IsAlive());
+    EXPECT_FALSE(Find("Rope").IsActive());
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ platform::GamesService& Service() {
     return *platform::Current().games;
 }
 
-/// The story's chapters first, in their order, then the rest of the game, and the whole of it last.
+/// The story's chapters first, in their order, then the rooms' own, then the rest of the game, and the whole of it
+/// last.
 constexpr AchievementInfo catalogue[] = {
     {Achievements::chapterAchievements[1], "achievementChapterSignal", "achievementChapterSignalHow"},
     {Achievements::chapterAchievements[2], "achievementChapterFrost", "achievementChapterFrostHow"},
@@ -32,6 +33,7 @@ constexpr AchievementInfo catalogue[] = {
     {Achievements::chapterAchievements[4], "achievementChapterWild", "achievementChapterWildHow"},
     {Achievements::chapterAchievements[5], "achievementChapterStorm", "achievementChapterStormHow"},
     {Achievements::chapterAchievements[6], "achievementChapterHeart", "achievementChapterHeartHow"},
+    {Achievements::tentacleRobotAchievement, "achievementTentacleRobot", "achievementTentacleRobotHow"},
     {DailyChallenges::challengeAchievement, "achievementDailyChallenge", "achievementDailyChallengeHow"},
     {Missions::allMissionsAchievement, "achievementAllMissions", "achievementAllMissionsHow"},
     {Arcade::redeemPackAchievement, "achievementArcadePack", "achievementArcadePackHow"},

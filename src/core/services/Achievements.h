@@ -28,6 +28,8 @@ public:
     static constexpr std::array chapterAchievements{
         "", "chapterSignal", "chapterFrost", "chapterCarnival", "chapterWild", "chapterStorm", "chapterHeart"};
     static constexpr const char* gameProgressAchievement = "gameProgress";
+    /// For bringing down the tentacle robot.
+    static constexpr const char* tentacleRobotAchievement = "tentacleRobot";
 
     /// Signs the player in.
     static void Init();

@@ -1,5 +1,6 @@
 #include "core/settings/CharacterSettings.h"
 
+#include "core/settings/RemoteConfig.h"
 #include "core/settings/Rows.h"
 #include "engine/scene/Class.h"
 
@@ -10,6 +11,11 @@ void CharacterPartSetting::Describe(engine::Class<CharacterPartSetting>& c) {
 }
 
 ENGINE_CLASS(CharacterSettings);
+
+void CharacterSettings::Read(const engine::Value& value) {
+    engine::ReadFields(value, *this);
+    CheckTuningRanges(value);
+}
 
 void CharacterSettings::Describe(engine::Class<CharacterSettings>& c) {
     c.Field("colors", &CharacterSettings::colors)

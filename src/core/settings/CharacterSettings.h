@@ -5,6 +5,10 @@
 #include "core/save/SaveRecords.h"
 #include "engine/math/Color.h"
 
+namespace engine {
+class Value;
+}
+
 namespace orvex {
 
 /// The price of a whole preset, in batteries.
@@ -18,6 +22,8 @@ struct CharacterPartSetting {
 /// The robot's looks and their prices. The ids of colours and presets are positions in these lists.
 struct CharacterSettings {
     static void Describe(engine::Class<CharacterSettings>& c);
+    /// Also keeps the tuning values within their ranges.
+    void Read(const engine::Value& value);
 
     /// The first preset that uses the part, or -1. A preset is its own.
     int GetPresetId(BodyPart type, int partId) const;

@@ -1,5 +1,6 @@
 #include "core/settings/DailyChallengeSettings.h"
 
+#include "core/settings/RemoteConfig.h"
 #include "core/settings/Rows.h"
 #include "core/settings/SceneSetting.h"
 #include "engine/scene/Class.h"
@@ -20,6 +21,11 @@ void DailyChallengeSetting::Describe(engine::Class<DailyChallengeSetting>& c) {
 }
 
 ENGINE_CLASS(DailyChallengeSettings);
+
+void DailyChallengeSettings::Read(const engine::Value& value) {
+    engine::ReadFields(value, *this);
+    CheckTuningRanges(value);
+}
 
 void DailyChallengeSettings::Describe(engine::Class<DailyChallengeSettings>& c) {
     c.Field("challenges", &DailyChallengeSettings::challenges).Field("rewards", &DailyChallengeSettings::rewards);

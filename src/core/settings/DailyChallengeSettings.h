@@ -6,6 +6,10 @@
 #include "core/settings/Reward.h"
 #include "engine/assets/Asset.h"
 
+namespace engine {
+class Value;
+}
+
 namespace orvex {
 
 struct LevelSceneSetting;
@@ -27,6 +31,8 @@ struct DailyChallengeSetting {
 
 struct DailyChallengeSettings {
     static void Describe(engine::Class<DailyChallengeSettings>& c);
+    /// Also keeps the tuning values within their ranges.
+    void Read(const engine::Value& value);
 
     /// Null when there is none.
     engine::Asset<DailyChallengeSetting> GetChallengeSetting(int id) const;

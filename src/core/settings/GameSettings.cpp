@@ -1,5 +1,6 @@
 #include "core/settings/GameSettings.h"
 
+#include "core/settings/RemoteConfig.h"
 #include "engine/scene/Class.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontMaterial.h"
@@ -33,6 +34,11 @@ void ServiceSettings::Describe(engine::Class<ServiceSettings>& c) {
 }
 
 ENGINE_CLASS(GameSettings);
+
+void GameSettings::Read(const engine::Value& value) {
+    engine::ReadFields(value, *this);
+    CheckTuningRanges(value);
+}
 
 void GameSettings::Describe(engine::Class<GameSettings>& c) {
     c.Base<Tuning>()

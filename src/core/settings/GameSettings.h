@@ -10,6 +10,7 @@
 namespace engine {
 class Font;
 struct FontMaterial;
+class Value;
 }  // namespace engine
 
 namespace orvex {
@@ -58,6 +59,8 @@ struct ServiceSettings {
 /// read those from `RemoteConfig`.
 struct GameSettings : Tuning {
     static void Describe(engine::Class<GameSettings>& c);
+    /// Also keeps the tuning values within their ranges.
+    void Read(const engine::Value& value);
 
     /// A game that is started inside a level counts its tutorial as finished.
     bool debugPlay = true;

@@ -77,6 +77,34 @@ constexpr Tunable<float> remoteFloats[] = {
     {"helpTimer", &RemoteConfig::helpTimer, waitSeconds},
 };
 
+constexpr const char* tokenPackKeys[] = {"tokenPack1", "tokenPack2", "tokenPack3"};
+
+/// An authored list whose values a server may also set: its items, or one field of each.
+struct AuthoredList {
+    const char* key;
+    const char* field;
+    Range<double> range;
+};
+
+template <class T>
+constexpr Range<double> Widened(Range<T> range) {
+    return {double(range.least), double(range.most)};
+}
+
+constexpr AuthoredList authoredLists[] = {
+    {"multiplierGame", nullptr, Widened(multiplier)}, {"alternativeLevelCosts", nullptr, Widened(factor)},
+    {"chestRewards", "amount", Widened(currency)},    {"chestBatteryRange", nullptr, Widened(currency)},
+    {"chestTokenRange", nullptr, Widened(currency)},  {"notifications", "hours", notificationHours},
+    {"presetSettings", "cost", Widened(currency)},    {"rewards", "amount", Widened(currency)},
+};
+
+void CheckAuthored(const engine::Value& value, std::string_view key, Range<double> range) {
+    if (value && !range.Holds(value.Number())) {
+        value.Fail(fmt::format("{} is {}, outside the {} to {} that a remote value keeps to", key, value.Text(),
+                               range.least, range.most));
+    }
+}
+
 bool IsPriceFactor(const float& value) {
     return factor.Holds(value);
 }
@@ -107,6 +135,17 @@ std::string_view OriginText(platform::FetchedConfig::Origin origin) {
 }
 
 }  // namespace
+
+void CheckTuningRanges(const engine::Value& settings) {
+    for (const auto& [key, value, range] : remoteInts) CheckAuthored(settings[key], key, Widened(range));
+    for (const auto& [key, value, range] : remoteFloats) CheckAuthored(settings[key], key, Widened(range));
+    for (const char* key : tokenPackKeys) CheckAuthored(settings[key], key, Widened(packTokens));
+    for (const auto& [key, field, range] : authoredLists) {
+        for (const engine::Value& item : settings[key].OneOrMore()) {
+            CheckAuthored(field ? item[field] : item, field ? field : key, range);
+        }
+    }
+}
 
 ENGINE_CLASS(RemoteConfig);
 

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Texture;
-}
+class Value;
+}  // namespace engine
 
 namespace platform {
 struct FetchedConfig;
@@ -23,6 +24,10 @@ struct CharacterSettings;
 struct DailyChallengeSettings;
 struct GameSettings;
 class RemoteValues;
+
+/// Fails at the first value of an authored file of settings that lies outside the range that the same value from a
+/// server keeps to: whatever the server may not set, the game's own content may not either.
+void CheckTuningRanges(const engine::Value& settings);
 
 /// The tuning values that are in force: the authored defaults at first, and after the fetch whatever the server sets.
 /// The fetch may end before or after the hub has loaded.

@@ -173,6 +173,7 @@ void ObjectBuilder::MakeChild(Object& parent, const std::string& name, Child chi
 /// Carries out `under`, then hands each layer down to the objects that name none.
 void ObjectBuilder::Rearrange(Object& root) {
     Moves moves;
+    moves.to.reserve(made.size());
     for (const Made& item : made) {
         if (!item.under) continue;
         const std::vector<Object*> parents = item.under.Resolve(item.under.Text());
@@ -199,6 +200,7 @@ void ObjectBuilder::CheckDepths(const Object& root, const Moves& moves) const {
     const auto underOf = [&](const Object* object) -> const Value& { return moves.to.at(object).first->under; };
     constexpr int followed = -1;
     std::unordered_map<const Object*, int> depths{{&root, 0}};
+    depths.reserve(made.size() + 1);
     for (const Made& item : made) {
         std::vector<const Object*> line;
         const Object* above = item.object;

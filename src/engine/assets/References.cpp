@@ -57,16 +57,18 @@ std::vector<Object*> ResolveFirst(const Value& where, std::string_view name, con
 }  // namespace
 
 void Scope::Declare(const std::string& name, Object& child) {
-    for (const std::string& key : {name, child.name}) {
+    const auto add = [&](const std::string& key) {
         std::vector<Ref<Object>>& named = declared[key];
         // A copy with an override of its own is declared twice in a row.
         if (named.empty() || named.back() != &child) named.emplace_back(&child);
-    }
+    };
+    add(name);
+    if (child.name != name) add(child.name);
 }
 
 std::vector<Object*> Scope::Declared(std::string_view name) const {
     std::vector<Object*> found;
-    if (const auto named = declared.find(std::string(name)); named != declared.end()) {
+    if (const auto named = declared.find(name); named != declared.end()) {
         for (const Ref<Object>& object : named->second) {
             if (object) found.push_back(object.Get());
         }

@@ -8,6 +8,12 @@
 
 namespace engine {
 
+/// Lets a map keyed by names be searched with a `string_view`, without making a string for each search.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 /// One link in the chain of what a `Value` can see. The chain never leaves its file; each link adds a parameter, an
 /// object's names or a seed.
 struct Scope {
@@ -33,7 +39,7 @@ struct Scope {
     const Scope& Outermost() const { return outer ? outer->Outermost() : *this; }
 
     /// What the two above use: the children by both names, so that a room of thousands finds each one at once.
-    std::unordered_map<std::string, std::vector<Ref<Object>>> declared;
+    std::unordered_map<std::string, std::vector<Ref<Object>>, NameHash, std::equal_to<>> declared;
 };
 
 /// The top of a scene or template, seeing its parameters. `user` is empty unless another file uses this one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -117,6 +118,9 @@ struct View {
                      : std::vector{std::optional<Rect>()};
     }
     bool Blooms() const { return effects && effects->bloom; }
+    /// Calls `visit` with the box of pixels round each mesh, and round each triangle of a list, as lines run far and
+    /// sparks are scattered. Stops and returns false at one that reaches behind the eye, as it may be seen anywhere.
+    bool ForEachDrawnBox(const std::function<void(const Rect&)>& visit) const;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <tuple>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -126,43 +125,12 @@ private:
 
 /// The rectangles of pixels that a view's draws may touch, or nothing when some of them reach behind the camera.
 std::optional<std::vector<Rect>> Reach(const View& view) {
-    const Mat4 toClip = view.projection * view.toView;
-    const Vec2 size(view.size);
-    std::vector<Vec2> corners;
-    const auto toPixels = [&](std::span<const Vec3> points) {
-        corners.clear();
-        for (const Vec3 point : points) {
-            const Vec4 clip = toClip * Vec4(point, 1);
-            if (clip.w <= 1e-4f) return false;
-            corners.push_back((Vec2(clip) / clip.w * 0.5f + 0.5f) * size);
-        }
-        return true;
-    };
-    const auto around = [&](auto&& pixels) {
-        Rect box{Vec2(infinity), Vec2(-infinity)};
-        for (const Vec2 pixel : pixels) box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
-        return Rect{glm::floor(box.min) - reachMargin, glm::ceil(box.max) + reachMargin};
-    };
-
     Patches patches;
-    std::vector<Vec3> points;
-    for (const auto& draw : view.draws) {
-        if (const auto* mesh = std::get_if<MeshDraw>(&draw)) {
-            const auto box = mesh->bounds.Corners();
-            if (!toPixels(box)) return std::nullopt;
-            patches.Add(around(corners));
-            continue;
-        }
-        const DrawList& list = std::get<DrawList>(draw);
-        points.clear();
-        for (const DrawList::Vertex& vertex : list.Vertices()) points.push_back(vertex.position);
-        if (!toPixels(points)) return std::nullopt;
-        const std::vector<std::uint32_t>& indices = list.Indices();
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            patches.Add(around(std::array{corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]}));
-        }
-    }
-    return std::move(patches).Take(size);
+    const bool isInFront = view.ForEachDrawnBox([&](const Rect& box) {
+        patches.Add({glm::floor(box.min) - reachMargin, glm::ceil(box.max) + reachMargin});
+    });
+    if (!isInFront) return std::nullopt;
+    return std::move(patches).Take(Vec2(view.size));
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
 
 void Object::SetParents(std::span<const std::pair<Object*, Object*>> moves) {
     std::unordered_set<const Object*> leaving;
+    leaving.reserve(moves.size());
     std::unordered_set<OwnedList<Object>*> lists;
     for (const auto& [object, parent] : moves) {
         if (parent == object->parent) continue;
@@ -157,6 +158,7 @@ void Object::SetParents(std::span<const std::pair<Object*, Object*>> moves) {
         lists.insert(&object->Siblings());
     }
     std::unordered_map<const Object*, std::unique_ptr<Object>> taken;
+    taken.reserve(leaving.size());
     for (OwnedList<Object>* list : lists) {
         for (auto& object : list->TakeEach([&](const Object* item) { return leaving.contains(item); })) {
             taken.emplace(object.get(), std::move(object));

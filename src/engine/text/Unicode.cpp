@@ -6,11 +6,14 @@
 #include <utf8proc.h>
 
 namespace engine {
-namespace {
 
-/// Where the first byte lies that starts no whole character; `npos` when there is none.
 std::size_t FindInvalidUtf8(std::string_view text) {
     for (std::string_view rest = text; !rest.empty();) {
+        // Most of any file is ASCII, which needs no decoding.
+        if (static_cast<unsigned char>(rest[0]) < 0x80) {
+            rest.remove_prefix(1);
+            continue;
+        }
         utf8proc_int32_t character = 0;
         const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(rest.data());
         const auto length = utf8proc_iterate(bytes, std::ssize(rest), &character);
@@ -19,8 +22,6 @@ std::size_t FindInvalidUtf8(std::string_view text) {
     }
     return text.npos;
 }
-
-}  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;

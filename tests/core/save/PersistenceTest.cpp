@@ -6,7 +6,9 @@
 #include "core/save/Model.h"
 #include "core/save/Persistence.h"
 #include "core/save/nrbf/Graph.h"
+#include "platform/desktop/DiskFolder.h"
 #include "support/FakeServices.h"
+#include "support/Folders.h"
 #include "support/LogCapture.h"
 #include "support/game/Saves.h"
 
@@ -134,6 +136,23 @@ TEST_F(PersistenceTest, EachFailingSaveIsAnnouncedAndTheNextOneTriesAgain) {
     // Only a run in which a save failed says so.
     EXPECT_EQ(ScoreAfterRestart(), 3);
     EXPECT_FALSE(Persistence::HasFailed());
+}
+
+TEST_F(PersistenceTest, ADiskThatRefusesTheSaveHasItAnnouncedAndKeepsWhatWasThere) {
+    // A folder where the file must go: refused as a read-only folder or a full disk would be, even to root.
+    const support::TempFolder folder;
+    folder.Write(mainFile, played);
+    folder.Write(tempFile + "/kept", "");
+    services.files = std::make_unique<platform::DiskFolder>(folder.Path());
+    int announced = 0;
+    const engine::Referent listener;
+    Persistence::OnSaveFailed.Add(&listener, [&] { ++announced; });
+    EXPECT_EQ(ScoreAfterRestart(), playedScore);
+    Save(1);
+    EXPECT_GE(announced, 1);
+    EXPECT_TRUE(Persistence::HasFailed());
+    EXPECT_THAT(log.errors, testing::Contains(StartsWith("Error saving data")));
+    EXPECT_EQ(ScoreAfterRestart(), playedScore);
 }
 
 TEST_F(PersistenceTest, EveryTruncationFallsBackToTheBackup) {

@@ -26,9 +26,9 @@ std::vector<std::string> IdsOf(const std::vector<AchievementLine>& lines, bool e
 TEST(Achievements, TheListHoldsEveryAchievementThatTheGameReportsOnce) {
     std::vector<std::string> reported(Achievements::chapterAchievements.begin() + 1,
                                       Achievements::chapterAchievements.end());
-    for (const char* id :
-         {Achievements::gameProgressAchievement, Missions::allMissionsAchievement,
-          DailyChallenges::challengeAchievement, Arcade::redeemPackAchievement, ArcadeMenu::sixthPackAchievement}) {
+    for (const char* id : {Achievements::gameProgressAchievement, Achievements::tentacleRobotAchievement,
+                           Missions::allMissionsAchievement, DailyChallenges::challengeAchievement,
+                           Arcade::redeemPackAchievement, ArcadeMenu::sixthPackAchievement}) {
         reported.emplace_back(id);
     }
     std::vector<std::string> listed;

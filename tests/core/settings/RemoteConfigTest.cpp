@@ -241,6 +241,37 @@ TEST_F(RemoteConfigTest, AValueOutOfItsRangeIsLoggedWithItsKeyAndKeepsTheDefault
     EXPECT_THAT(log.warnings, IsEmpty());
 }
 
+TEST_F(RemoteConfigTest, AnAuthoredValueOutOfTheRangeOfItsRemoteOneIsAMistakeAtItsLine) {
+    // What a server may not set, the game's own settings may not either; -1 means nothing special there.
+    const std::pair<const char*, const char*> cases[] = {
+        {"gameSettings:\n    tokenPrice: 2147483647", ":3: tokenPrice is 2147483647, outside the 0 to 1000000"},
+        {"gameSettings:\n    hintBatteryCost: -1", ":3: hintBatteryCost is -1, outside the 0 to 1000000"},
+        {"gameSettings:\n    rewardedAdBatteries: 1000001", ":3: rewardedAdBatteries is 1000001"},
+        {"gameSettings:\n    chestTokenChance: 1.5", ":3: chestTokenChance is 1.5, outside the 0 to 1"},
+        {"gameSettings:\n    tokenPack2: 0", ":3: tokenPack2 is 0, outside the 1 to 1000"},
+        {"gameSettings:\n    multiplierGame: [2, 0]", ":3: multiplierGame is 0"},
+        {"gameSettings:\n    chestRewards:\n      - {amount: 5}\n      - {amount: -5}", ":5: amount is -5"},
+        {"gameSettings:\n    chestBatteryRange: [100, 3000000]", ":3: chestBatteryRange is 3000000"},
+        {"gameSettings:\n    notifications: [{id: 1, hours: 9000}]", ":3: hours is 9000, outside the 0 to 8760"},
+        {"characterSettings:\n    skinHeadCost: 200", ":3: skinHeadCost is 200, outside the 0 to 100"},
+        {"characterSettings:\n    presetSettings: [{id: 0, cost: -3}]", ":3: cost is -3"},
+        {"dailyChallengeSettings:\n    rewards: [{id: 0, amount: 2000000}]", ":3: amount is 2000000"},
+    };
+    const auto withTheOthers = [](std::string settings) {
+        for (const std::string_view other : {"gameSettings", "characterSettings", "dailyChallengeSettings"}) {
+            if (!settings.starts_with(other)) settings += fmt::format("\n  {}: {{}}", other);
+        }
+        return "RemoteConfig:\n  " + settings;
+    };
+    for (const auto& [settings, message] : cases) {
+        EXPECT_THAT(MistakeIn(withTheOthers(settings)), HasSubstr(message)) << settings;
+    }
+    // Right at the ends, a value is taken.
+    EXPECT_EQ(MistakeIn("RemoteConfig:\n  gameSettings: {tokenPrice: 1000000, hintBatteryCost: 0, tokenPack1: 1000}\n"
+                        "  characterSettings: {}\n  dailyChallengeSettings: {}"),
+              "(it loaded)");
+}
+
 TEST_F(RemoteConfigTest, ListsComeAsArraysOrAsTextsThatHoldThem) {
     Apply(R"({"alternativeLevelCosts": "[2, 2.5, 3]", "gamePromoOrder": [3, 2], "chestBatteryRange": "[50, 80, 90]",
               "chestRewards": [{"rewardType": "Token", "value": 3}, {"rewardType": "Gold", "value": 9}],

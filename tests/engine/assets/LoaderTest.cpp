@@ -261,7 +261,10 @@ TEST_F(Loading, AMistakeNamesItsFileLineAndTheNearestName) {
         {"\nGadget: {label: Sk\xc3(ip}", ".yaml:2: this is not UTF-8: 'Sk' is followed by the byte 0xC3"},
         {"objects: {A: {under: C, objects: {C: }}}", "'A' would be under itself"},
         {Chain(10'000), ".yaml:102: 'Link100' would lie more than 100 deep"},
+        {Chain(30'000), ".yaml:102: 'Link100' would lie more than 100 deep"},
         {Nest(101), ".yaml:202: 'N' lies more than 100 deep"},
+        {"objects: {A: {Gadget: {notes: " + std::string(1 << 20, '['),
+         ".yaml:1: lists and maps lie more than 1000 deep"},
         {"#" + std::string(9 << 20, ' '), ".yaml is 9.0 MB, above the 8 MB that a file of content may have"},
     };
     for (const auto& [yaml, message] : cases) EXPECT_THAT(MistakeIn(yaml), HasSubstr(message));
@@ -269,35 +272,43 @@ TEST_F(Loading, AMistakeNamesItsFileLineAndTheNearestName) {
     EXPECT_EQ(Load(Chain(ObjectBuilder::maxDepth)).Tree().size(), ObjectBuilder::maxDepth + 1u);
 }
 
-TEST_F(Loading, ARoomOfEightyThousandObjectsLoadsInAboutASecond) {
-    // Boxes on shelves, each named and placed under its shelf, as a very large room would be written.
-    constexpr int shelves = 800;
-    constexpr int boxes = 80'000;
+/// Boxes on shelves, each named and placed under its shelf, as a very large room would be written.
+std::string Warehouse(int boxes) {
+    const int shelves = boxes / 100;
     std::string yaml = "objects:\n";
     for (int i = 0; i < shelves; ++i) yaml += fmt::format("  Shelf{}: {{at: [{}, 0, 0]}}\n", i, i);
     for (int i = 0; i < boxes; ++i) {
         yaml += fmt::format("  Box{}: {{under: Shelf{}, at: [0, {}, 0], tag: Box}}\n", i, i % shelves, i / shelves);
     }
-    Write("Scenes/Warehouse.yaml", yaml);
+    return yaml;
+}
 
+TEST_F(Loading, ARoomOfEightyThousandObjectsTakesTimeInProportionToItsSize) {
     // The time of this thread alone, since other work on the machine may hold it back by any amount.
-    const auto seconds = [] {
+    const auto seconds = [](clockid_t clock) {
         timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        clock_gettime(clock, &now);
         return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
     };
-    const double start = seconds();
-    const Object& room = *The<Scenes>().LoadNow("Warehouse").Roots().front();
-    const double took = seconds() - start;
-    RecordProperty("seconds", fmt::format("{:.2f}", took));
-    EXPECT_EQ(room.Tree().size(), 1u + shelves + boxes);
-    EXPECT_THAT(Find("Box79999").Position(), Near(799, 99, 0));
-    // Searching all the objects for each one took half a minute.
-#ifdef __SANITIZE_ADDRESS__
-    EXPECT_LT(took, 16);
-#else
-    EXPECT_LT(took, 4);
-#endif
+    const auto load = [&](const std::string& scene, int boxes) {
+        Write(fmt::format("Scenes/{}.yaml", scene), Warehouse(boxes));
+        const double start = seconds(CLOCK_THREAD_CPUTIME_ID);
+        const double startWall = seconds(CLOCK_MONOTONIC);
+        const Object& room = *The<Scenes>().LoadNow(scene).Roots().front();
+        const double took = seconds(CLOCK_THREAD_CPUTIME_ID) - start;
+        RecordProperty(scene + "Seconds", fmt::format("{:.3f}", took));
+        RecordProperty(scene + "WallSeconds", fmt::format("{:.3f}", seconds(CLOCK_MONOTONIC) - startWall));
+        EXPECT_EQ(room.Tree().size(), 1u + boxes / 100 + boxes);
+        return took;
+    };
+    constexpr int boxes = 80'000;
+    // The larger of two, so that a small room that happens to load quickly cannot make the large one look slow.
+    const double small = std::max(load("Storeroom", boxes / 8), load("Cellar", boxes / 8));
+    const double large = load("Warehouse", boxes);
+    EXPECT_THAT(Find("Warehouse/Shelf799/Box79999").Position(), Near(799, 99, 0));
+    // Eight times the objects take about eight times as long. Searching all the objects for each one, which once
+    // took half a minute here, makes it sixty-four.
+    EXPECT_LT(large / small, 20) << large << " s against " << small << " s";
 }
 
 TEST_F(Loading, ACloneRemapsReferencesWithinItselfAndKeepsTheOthers) {

@@ -104,6 +104,45 @@ TEST_F(GraphicsTest, HigherQualitiesSmoothEdges) {
     }
 }
 
+// The edges are followed only where something is drawn, so each corner of the screen and each kind of thing must
+// still get them: a mesh, a line far from any mesh, and a mesh edge that lies on the border of the work's cells.
+TEST_F(GraphicsTest, EdgesAreSmoothedWhereverTheyAreDrawn) {
+    struct Case {
+        const char* objects;
+        Vec2 edge;
+    };
+    const Case cases[] = {
+        {"\n  Tile: {at: [-4.6, -2.6, 0], turn: [0, 0, 20], scale: .8, MeshRenderer: {material: Unlit}}",
+         {-4.6f, -2.6f}},
+        {"\n  Tile: {at: [4.6, 2.6, 0], turn: [0, 0, 20], scale: .8, MeshRenderer: {material: Unlit}}", {4.6f, 2.6f}},
+        {"\n  Line: {at: [3, -3, 0], LineRenderer: {points: [0, [-5, 1.5, 0]], width: .3, startColor: [1, 1, 1]}}",
+         {0.5f, -2.25f}},
+        // Its leftmost corner lies on the middle of the screen, the border between two columns of cells.
+        {"\n  Tile: {at: [1.282, 0, 0], turn: [0, 0, 20], scale: 1, MeshRenderer: {material: Unlit}}", {.07f, .41f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objects);
+        Show(c.objects);
+        const Int2 middle = Camera::Main()->WorldToScreen({c.edge, 0});
+        const auto greysNear = [&] {
+            int greys = 0;
+            for (int y = middle.y - 12; y <= middle.y + 12; ++y) {
+                for (int x = middle.x - 12; x <= middle.x + 12; ++x) {
+                    const Pixel pixel =
+                        picture.At(std::clamp(x, 0, picture.size.x - 1), std::clamp(y, 0, picture.size.y - 1));
+                    greys += pixel.r > 30 && pixel.r < 225;
+                }
+            }
+            return greys;
+        };
+        EXPECT_LT(greysNear(), 4) << "unsmoothed";
+        The<Graphics>().SetQuality(1);
+        Draw();
+        EXPECT_GT(greysNear(), 8);
+        The<Graphics>().SetQuality(0);
+    }
+}
+
 TEST_F(GraphicsTest, AMeshOfManyTrianglesIsDrawnWholeAtEveryQuality) {
     Show("\n  Tile: {scale: 2, MeshRenderer: {material: Unlit, properties: {color: [1, 0, 0]}}}");
     constexpr int cells = 90;

@@ -437,7 +437,7 @@ TEST_F(WindowsTest, TheTrophyButtonListsEveryAchievementWithTheEarnedOnesTicked)
     Press("MainMenu/Achievements");
     Wait(1);
     ASSERT_EQ(Windows::Instance()->CurrentWindowType(), WindowType::ACHIEVEMENTS);
-    EXPECT_EQ(TextOf("AchievementsWindow/Count"), "1 of 11 earned");
+    EXPECT_EQ(TextOf("AchievementsWindow/Count"), "1 of 12 earned");
     std::vector<std::string> earned;
     int rows = 0;
     for (const AchievementRow* row :
@@ -448,7 +448,7 @@ TEST_F(WindowsTest, TheTrophyButtonListsEveryAchievementWithTheEarnedOnesTicked)
         EXPECT_NE(Find(id + "/Name").GetInTree<Text>()->text, "null") << id;
         if (row->IsEarned()) earned.push_back(id);
     }
-    EXPECT_EQ(rows, 11);
+    EXPECT_EQ(rows, 12);
     EXPECT_THAT(earned, ElementsAre("allMissions"));
     EXPECT_EQ(TextOf("allMissions/Name"), "Helping Hand");
 }

@@ -86,22 +86,35 @@ void main() {
                                 R"(
 uniform sampler2D picture;
 uniform sampler2D bloom;
-uniform vec2 pixel;
 uniform float bloomIntensity;
 out vec4 result;
 
 #if EDGE_BLUR
-float Brightness(float x, float y) {
-    return dot(texture(picture, place + pixel * vec2(x, y)).rgb, vec3(0.3, 0.55, 0.15));
-}
-
-// Finds which way an edge runs through the pixel, and averages along it.
+// Finds which way an edge runs through the pixel, and averages along it. Every tap of that falls within the pixel's
+// eight neighbours, so they are read once, unfiltered, and weighed here: a software rasteriser filters a tap at the
+// cost of four plain reads.
 vec4 Picture() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(picture, 0) - 1;
+    // From the bottom left, a row at a time: 4 is the pixel itself.
+    vec4 near[9];
+    float bright[9];
+    for (int i = 0; i < 9; ++i) {
+        near[i] = texelFetch(picture, clamp(here + ivec2(i % 3 - 1, i / 3 - 1), ivec2(0), last), 0);
+        bright[i] = dot(near[i].rgb, vec3(0.3, 0.55, 0.15));
+    }
+    // The brightness of each corner of the pixel, the mean of the four texels round it, to its opposite's.
+    float rising = 0.25 * (bright[5] + bright[7] + bright[8] - bright[0] - bright[1] - bright[3]);
+    float falling = 0.25 * (bright[1] + bright[2] + bright[5] - bright[3] - bright[6] - bright[7]);
     vec2 along = vec2(falling - rising, rising + falling);
-    vec2 reach = pixel * 0.6 * along / (length(along) + 0.04);
-    return 0.5 * (texture(picture, place + reach) + texture(picture, place - reach));
+    vec2 reach = 0.6 * along / (length(along) + 0.04);
+
+    // Two bilinear taps, a reach ahead and behind: the sides' pairs take the same share either way, and the corners'
+    // pair is the one on the line that the reach runs along.
+    vec2 share = abs(reach);
+    vec4 corners = reach.x * reach.y >= 0.0 ? near[0] + near[8] : near[2] + near[6];
+    return (1.0 - share.x) * (1.0 - share.y) * near[4] + 0.5 * share.x * (1.0 - share.y) * (near[3] + near[5]) +
+           0.5 * (1.0 - share.x) * share.y * (near[1] + near[7]) + 0.5 * share.x * share.y * corners;
 }
 #else
 vec4 Picture() {
@@ -120,6 +133,22 @@ void main() {
     result.rgb *= shade;
 }
 )"};
+
+/// Which delivery cells, row by row from the bottom, have something of the view drawn in them or one pixel away. The
+/// rest show only the backdrop, a smooth painting that has no edges to follow.
+std::vector<bool> CellsWithEdges(const View& view) {
+    std::vector<bool> cells(deliveryCells.x * deliveryCells.y, false);
+    const Vec2 toCells = Vec2(deliveryCells) / Vec2(view.size);
+    const bool isInFront = view.ForEachDrawnBox([&](const Rect& box) {
+        const Int2 from = glm::clamp(Int2(glm::floor((box.min - 1.f) * toCells)), Int2(0), deliveryCells);
+        const Int2 to = glm::clamp(Int2(glm::ceil((box.max + 1.f) * toCells)), Int2(0), deliveryCells);
+        for (int y = from.y; y < to.y; ++y) {
+            std::fill(cells.begin() + y * deliveryCells.x + from.x, cells.begin() + y * deliveryCells.x + to.x, true);
+        }
+    });
+    if (!isInFront) cells.assign(cells.size(), true);
+    return cells;
+}
 
 void Blur(Resources& resources, Program& program, const Target& from, const Target& to, Vec2 reach) {
     to.AsDestination().Bind();
@@ -158,25 +187,38 @@ void PostPass::Deliver(Resources& resources, const View& view, const Destination
 
     const PostEffects effects = view.effects.value_or(PostEffects{});
     const Vignette vignette = effects.vignette.value_or(Vignette{.intensity = 0});
-    Program& program =
-        resources.Use(deliveryShader, fmt::format("#define BLOOM {:d}\n#define EDGE_BLUR {:d}", view.Blooms(),
-                                                  antiAliasing == AntiAliasing::EdgeBlur));
-    program.Set("pixel", 1.f / Vec2(picture.Size()));
-    program.Set("cells", Vec2(deliveryCells));
-    program.Set("colorFilter", effects.colorFilter.value_or(colors::white));
-    program.Set("vignette", Vec2(vignette.intensity, vignette.smoothness));
-    program.Set("vignetteColor", vignette.color);
-    if (effects.bloom) {
-        program.Set("bloom", bloomUnit);
-        program.Set("bloomIntensity", effects.bloom->intensity * bloomGain);
-        bloomLevels.front().BindTexture(bloomUnit);
-    }
+    const auto use = [&](bool blursEdges) {
+        Program& program = resources.Use(
+            deliveryShader, fmt::format("#define BLOOM {:d}\n#define EDGE_BLUR {:d}", view.Blooms(), blursEdges));
+        program.Set("cells", Vec2(deliveryCells));
+        program.Set("colorFilter", effects.colorFilter.value_or(colors::white));
+        program.Set("vignette", Vec2(vignette.intensity, vignette.smoothness));
+        program.Set("vignetteColor", vignette.color);
+        if (effects.bloom) {
+            program.Set("bloom", bloomUnit);
+            program.Set("bloomIntensity", effects.bloom->intensity * bloomGain);
+        }
+    };
+    if (effects.bloom) bloomLevels.front().BindTexture(bloomUnit);
     picture.BindTexture(pictureUnit);
     destination.Bind();
     SetBlending(view.StartsAfresh() ? Blending::Opaque : Blending::Transparent, AlphaUse::Coverage);
-    for (const std::optional<Rect>& area : areas) {
-        SetScissor(area);
-        resources.DrawCells(deliveryCells);
+
+    // Following the edges is most of the work of a frame's last pass, so it is done only where there are edges.
+    const bool blursEdges = antiAliasing == AntiAliasing::EdgeBlur;
+    const std::vector<bool> cells =
+        blursEdges ? CellsWithEdges(view) : std::vector<bool>(deliveryCells.x * deliveryCells.y, false);
+    for (const bool blurred : {false, true}) {
+        if (std::find(cells.begin(), cells.end(), blurred) == cells.end()) continue;
+        use(blurred);
+        for (const std::optional<Rect>& area : areas) {
+            SetScissor(area);
+            for (auto run = std::find(cells.begin(), cells.end(), blurred); run != cells.end();) {
+                const auto end = std::find(run, cells.end(), !blurred);
+                resources.DrawCells(run - cells.begin(), end - run);
+                run = std::find(end, cells.end(), blurred);
+            }
+        }
     }
     SetScissor(std::nullopt);
 }

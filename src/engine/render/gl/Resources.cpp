@@ -104,11 +104,12 @@ void Resources::DrawCover(Cover cover) {
     ++drawCalls;
 }
 
-void Resources::DrawCells(Int2 cells) {
+void Resources::DrawCells(int first, int count) {
+    constexpr int cellCorners = 6;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noAttributes);
-    glDrawArrays(GL_TRIANGLES, 0, 6 * cells.x * cells.y);
+    glDrawArrays(GL_TRIANGLES, first * cellCorners, count * cellCorners);
     ++drawCalls;
 }
 
