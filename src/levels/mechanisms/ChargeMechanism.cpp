@@ -9,6 +9,7 @@
 #include "core/services/Sounds.h"
 #include "engine/scene/Class.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Object.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
 
@@ -24,6 +25,12 @@ constexpr float resetSeconds = 0.5f;
 constexpr float full = 100;
 constexpr int chargingZone = 1;
 constexpr int overChargingZone = 2;
+// The ready lamp flashes white as it lights and then pulses, dimming to this share of itself and back, so that it
+// beckons rather than reads as a power light.
+constexpr float lampFlashSeconds = 0.25f;
+constexpr float lampPulsesPerSecond = 2.5f;
+constexpr float lampPulseDimmest = 0.55f;
+constexpr float earlyFlashSeconds = 0.35f;
 
 }  // namespace
 
@@ -36,6 +43,8 @@ void ChargeMechanism::Describe(Class<ChargeMechanism>& c) {
         .Field("activator", &ChargeMechanism::activator)
         .Field("percentageText", &ChargeMechanism::percentageText)
         .Field("readyLamp", &ChargeMechanism::readyLamp)
+        .Field("progressLamp", &ChargeMechanism::progressLamp)
+        .Field("overloadSign", &ChargeMechanism::overloadSign)
         .Field("chargeZone", &ChargeMechanism::chargeZone)
         .Field("overChargeZone", &ChargeMechanism::overChargeZone)
         .Field("barPerCharge", &ChargeMechanism::barPerCharge)
@@ -44,6 +53,7 @@ void ChargeMechanism::Describe(Class<ChargeMechanism>& c) {
         .Field("isActive", &ChargeMechanism::isActive)
         .Field("soundOnReset", &ChargeMechanism::soundOnReset)
         .Field("soundOnDeplete", &ChargeMechanism::soundOnDeplete)
+        .Field("soundOnEarly", &ChargeMechanism::soundOnEarly)
         .Callable("AddBars", &ChargeMechanism::AddBars)
         .Callable("Activate", &ChargeMechanism::Activate)
         .Callable("Skip", &ChargeMechanism::Skip);
@@ -65,6 +75,7 @@ void ChargeMechanism::Init() {
     for (int i = 0; i < std::ssize(zones); ++i) zones[i]->SetColor(MaterialStyle::colorId, zoneColors[Zone(i)], true);
     Wire(*activator, ActionEventType::PointerUp, "AddBars");
     if (percentageText) percentageText->color = zoneColors[currentZone];
+    if (overloadSign) overloadSign->SetActive(false);
     ShowPercent();
     PaintReadyLamp();
     inited = true;
@@ -76,6 +87,12 @@ int ChargeMechanism::Zone(int bar) const {
 }
 
 void ChargeMechanism::AddBars() {
+    // A press too soon counts all the same, as it always has: the lamp only owns up to it, so that the red that
+    // follows has a cause the player saw.
+    if (readyLamp && inited && !lampLit && !isComplete && !isReseting) {
+        earlyPressAt = The<Clock>().Now();
+        Sounds::Instance()->PlaySound(soundOnEarly);
+    }
     targetBarProgress += barPerCharge;
     const int count = std::ssize(bars);
     if (targetBarProgress > count) targetBarProgress = count - 1;
@@ -109,15 +126,39 @@ void ChargeMechanism::PaintBars() const {
 
 void ChargeMechanism::ShowPercent() const {
     if (percentageText) percentageText->text = fmt::format("{}%", RoundToInt(chargePercent));
+    PaintProgressLamp();
 }
 
-void ChargeMechanism::PaintReadyLamp() const {
-    if (!readyLamp) return;
+void ChargeMechanism::PaintProgressLamp() const {
+    if (!progressLamp) return;
+    const Color color = Lerp(offColor, zoneColors[chargingZone], chargePercent / full);
+    if (progressLamp->GetColor(MaterialStyle::colorId) != color) {
+        progressLamp->SetColor(MaterialStyle::colorId, color, true);
+    }
+}
+
+bool ChargeMechanism::PressWanted() const {
     // A press is wanted while the bars it adds stay below the top of the charge zone: with one bar a press, that is a
     // press each time a bar goes out.
     const int chargeTop = noChargeZone + chargeZone + 1;
-    const bool wanted = isActive && !isComplete && !isReseting && targetBarProgress + barPerCharge < chargeTop;
-    const Color color = wanted ? zoneColors[chargingZone] : offColor;
+    return isActive && !isComplete && !isReseting && targetBarProgress + barPerCharge < chargeTop;
+}
+
+void ChargeMechanism::PaintReadyLamp() {
+    if (!readyLamp) return;
+    const double now = The<Clock>().Now();
+    const bool wanted = PressWanted();
+    if (wanted && !lampLit) lampLitAt = now;
+    lampLit = wanted;
+    Color color = offColor;
+    if (now - earlyPressAt < earlyFlashSeconds) {
+        color = zoneColors[overChargingZone];
+    } else if (wanted) {
+        const float since = static_cast<float>(now - lampLitAt);
+        const float dip = .5f - .5f * std::cos(2 * pi * lampPulsesPerSecond * since);
+        const Color pulsing = (zoneColors[chargingZone] * (1 - (1 - lampPulseDimmest) * dip)).WithAlpha(1);
+        color = Lerp(colors::white, pulsing, since / lampFlashSeconds);
+    }
     if (readyLamp->GetColor(MaterialStyle::colorId) != color) readyLamp->SetColor(MaterialStyle::colorId, color, true);
 }
 
@@ -125,6 +166,9 @@ void ChargeMechanism::StartOverChargeReset() {
     Sounds::Instance()->PlaySound(soundOnReset);
     if (percentageText) percentageText->color = zoneColors.back();
     isReseting = true;
+    if (overloadSign) overloadSign->SetActive(true);
+    // The overload sign says it now; the lamp stays dark until presses are taken again.
+    earlyPressAt = -1;
     PaintReadyLamp();
     activator->Enable(false);
     CallLater("StartReset", resetPause, [this] { StartReset(); });
@@ -144,6 +188,7 @@ void ChargeMechanism::StartReset() {
     Animate::Unbound(*this).Value(1.f, 0.f, resetSeconds, drain).OnComplete([this] {
         if (percentageText) percentageText->color = zoneColors[chargingZone];
         isReseting = false;
+        if (overloadSign) overloadSign->SetActive(false);
         currentBar = 0;
         currentBarProgress = targetBarProgress = chargePercent = 0;
         activator->Enable(true);

@@ -9,8 +9,9 @@
 #include "levels/mechanisms/Mechanism.h"
 
 namespace engine {
+class Object;
 class Text;
-}
+}  // namespace engine
 
 namespace orvex {
 
@@ -19,7 +20,9 @@ class Touchable;
 
 /// A column of bars that each tap of the activator fills a little, and that drains by itself. While the top lit bar is
 /// in the charge zone a counter climbs to 100% and the mechanism raises `Action`; below it the counter drains, and
-/// above it the column over-charges and everything runs back to nothing.
+/// above it the column over-charges and everything runs back to nothing, under an overload sign.
+/// The ready lamp is the cue: it flashes as it lights and pulses while a press is wanted, is dark while the player
+/// should wait, and flashes in the over-charge colour when pressed too soon (the press still counts).
 class ChargeMechanism : public Mechanism, public IHintable, public ISkippable {
 public:
     static void Describe(engine::Class<ChargeMechanism>& c);
@@ -36,6 +39,11 @@ public:
     engine::Ref<engine::Text> percentageText;
     /// Lights in the charge colour while a press would help and not over-charge: the pump's rhythm, shown.
     engine::Ref<MaterialStyle> readyLamp;
+    /// Glows from the off colour to the charge colour as the counter climbs, so that it reads as progress, not as a
+    /// cue.
+    engine::Ref<MaterialStyle> progressLamp;
+    /// Shown while an over-charge runs the column empty, so that the collapse has a cause.
+    engine::Ref<engine::Object> overloadSign;
     int chargeZone = 3;
     /// The top bars.
     int overChargeZone = 3;
@@ -47,6 +55,8 @@ public:
     bool isActive = true;
     Sound soundOnReset;
     Sound soundOnDeplete;
+    /// A press while the ready lamp is dark.
+    Sound soundOnEarly;
 
     void Init() override;
     void AddBars();
@@ -65,7 +75,9 @@ private:
     int Zone(int bar) const;
     void PaintBars() const;
     void ShowPercent() const;
-    void PaintReadyLamp() const;
+    bool PressWanted() const;
+    void PaintReadyLamp();
+    void PaintProgressLamp() const;
     void StartOverChargeReset();
     void StartReset();
     void Complete();
@@ -80,6 +92,9 @@ private:
     int currentZone = 0;
     float startPercentReset = 0;
     float startBarsReset = 0;
+    bool lampLit = false;
+    double lampLitAt = 0;
+    double earlyPressAt = -1;
 };
 
 }  // namespace orvex

@@ -147,15 +147,18 @@ TEST_F(Panels, TheChargeClimbsOnlyInItsZoneAndOverChargingDrainsEverything) {
     LoadBoard(R"(Bar: {copies: 10, at: [0, $i * .2, 0], MaterialStyle: {color: black}}
   Tap: {at: [3, 0, 0], Touchable: {disableOnTouch: false}, BoxCollider: {}}
   Readout: {WorldText: {}}
+  Dome: {MaterialStyle: {color: black}}
   Board:
     ChargeMechanism:
       bars: Bar
       zoneColors: [plum, moss, coral]
       activator: Tap
       percentageText: Readout
+      progressLamp: Dome
       depleteBarsSpeed: 0
       chargeRates: [-10, 100, 0])");
     auto& charge = Get<ChargeMechanism>("Board");
+    const auto dome = [&] { return Get<MaterialStyle>("Dome").color; };
     const auto tapTimes = [&](int taps) {
         for (int tap = 0; tap < taps; ++tap) Tap({3, 0});
         Step();
@@ -167,6 +170,8 @@ TEST_F(Panels, TheChargeClimbsOnlyInItsZoneAndOverChargingDrainsEverything) {
     Wait(0.5f);
     EXPECT_GT(charge.chargePercent, 25);
     EXPECT_EQ(Get<MaterialStyle>("Bar4").color, Color::FromHex(0x6FA05A));
+    EXPECT_GT(dome().g, 0.1f) << "the dome fills with the counter";
+    EXPECT_LT(dome().g, Color::FromHex(0x6FA05A).g) << "but is not yet lit in full";
 
     tapTimes(3);
     EXPECT_EQ(charge.targetBarProgress, 9) << "capped below the top";
@@ -175,6 +180,7 @@ TEST_F(Panels, TheChargeClimbsOnlyInItsZoneAndOverChargingDrainsEverything) {
     EXPECT_EQ(Get<MaterialStyle>("Bar0").color, Color::FromHex(0xE8674A)) << "the reset colour";
     Wait(0.6f);
     EXPECT_EQ(Get<Text>("Readout").text, "0%");
+    EXPECT_EQ(dome(), Color::FromHex(0)) << "emptied with it";
     EXPECT_TRUE(Get<Touchable>("Tap").isEnabled);
     EXPECT_EQ(Reports(), 0);
 
@@ -182,6 +188,7 @@ TEST_F(Panels, TheChargeClimbsOnlyInItsZoneAndOverChargingDrainsEverything) {
     Wait(1.5f);
     EXPECT_EQ(Reports(), 1);
     EXPECT_EQ(Get<Text>("Readout").text, "100%");
+    EXPECT_EQ(dome(), Color::FromHex(0x6FA05A));
     EXPECT_FALSE(Get<Touchable>("Tap").isEnabled);
     charge.Skip();
     EXPECT_EQ(Reports(), 0);
@@ -192,6 +199,7 @@ TEST_F(Panels, TheChargesLampAsksForEachPressAndItsReadoutTakesTheTopBarsColour)
   Tap: {at: [3, 0, 0], Touchable: {disableOnTouch: false}, BoxCollider: {}}
   Lamp: {MaterialStyle: {color: black}}
   Readout: {WorldText: {}}
+  Overload: {}
   Board:
     ChargeMechanism:
       bars: Bar
@@ -199,10 +207,18 @@ TEST_F(Panels, TheChargesLampAsksForEachPressAndItsReadoutTakesTheTopBarsColour)
       activator: Tap
       percentageText: Readout
       readyLamp: Lamp
+      overloadSign: Overload
       barPerCharge: 1
       depleteBarsSpeed: 1)");
     const Color plum = Color::FromHex(0x6B4C7A), moss = Color::FromHex(0x6FA05A), coral = Color::FromHex(0xE8674A);
+    const Color dark = Color::FromHex(0);
+    auto& charge = Get<ChargeMechanism>("Board");
     const auto lamp = [&] { return Get<MaterialStyle>("Lamp").color; };
+    // Lit is the charge colour, dimmed by the pulse: green over red and blue, and never the dark.
+    const auto lit = [&] {
+        const Color c = lamp();
+        return c != dark && c.g > c.r && c.g > c.b && c.g <= moss.g + 1e-4f;
+    };
     const auto readout = [&] { return Get<Text>("Readout").color; };
     const auto tapTimes = [&](int taps) {
         for (int tap = 0; tap < taps; ++tap) {
@@ -210,27 +226,41 @@ TEST_F(Panels, TheChargesLampAsksForEachPressAndItsReadoutTakesTheTopBarsColour)
             Step();
         }
     };
-    EXPECT_EQ(lamp(), moss) << "empty, it wants pressing";
+    const auto flashing = [&] { return lamp().r > .9f && lamp().b > .9f; };
+    EXPECT_TRUE(flashing()) << "it flashes white as it lights";
+    EXPECT_FALSE(Find("Overload").IsActive());
+    Wait(0.3f);
+    EXPECT_TRUE(lit()) << "empty, it wants pressing";
+    const Color before = lamp();
+    Wait(0.15f);
+    EXPECT_TRUE(lit());
+    EXPECT_NE(lamp(), before) << "it pulses while it waits, so it reads as a cue and not as power";
     EXPECT_EQ(readout(), plum) << "nothing counts below the green";
     tapTimes(3);
     Wait(0.4f);
     EXPECT_EQ(readout(), plum) << "three lit bars, still below the green";
     EXPECT_EQ(Get<Text>("Readout").text, "0%");
 
-    tapTimes(5);
-    Wait(0.3f);
-    EXPECT_EQ(lamp(), Color::FromHex(0)) << "one more would lead into the red";
+    tapTimes(4);
+    EXPECT_EQ(lamp(), dark) << "one more would lead towards the red: wait";
+    tapTimes(1);
+    EXPECT_EQ(lamp(), coral) << "pressed while dark, it owns up";
+    EXPECT_GT(charge.targetBarProgress, 6.5f) << "and the press counts all the same";
+    Wait(0.4f);
+    EXPECT_EQ(lamp(), dark);
     EXPECT_EQ(readout(), moss) << "counting, in the green";
-    Wait(1.2f);
-    EXPECT_EQ(lamp(), moss) << "a bar has gone out: press again";
-    EXPECT_GT(Get<ChargeMechanism>("Board").chargePercent, 5);
+    Wait(1.6f);
+    EXPECT_TRUE(lit()) << "a bar has gone out: press again";
+    EXPECT_GT(charge.chargePercent, 5);
 
     tapTimes(4);
     Wait(0.2f);
     EXPECT_EQ(readout(), coral) << "over-charged";
-    EXPECT_EQ(lamp(), Color::FromHex(0)) << "no press is taken while it drains";
+    EXPECT_TRUE(Find("Overload").IsActive()) << "and it says so";
+    EXPECT_EQ(lamp(), dark) << "no press is taken while it drains";
     Wait(1.2f);
-    EXPECT_EQ(lamp(), moss);
+    EXPECT_FALSE(Find("Overload").IsActive());
+    EXPECT_TRUE(lit()) << "it takes presses again";
     EXPECT_EQ(readout(), plum);
 }
 
