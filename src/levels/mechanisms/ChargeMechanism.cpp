@@ -32,8 +32,6 @@ constexpr float earlyFlashSeconds = 0.35f;
 // column climbs; in it every other one is, and the column holds: the same beat either way.
 constexpr float beatsPerPress = 2;
 constexpr float beatSecondsWithoutDrain = 0.5f;
-// A beat this soon after a press leaves the lamp dark, so that a press just before a beat is seen to be taken.
-constexpr float pressGapSeconds = 0.1f;
 // The charge zone's markers and words while the bars are elsewhere, and the markers below it always: only the charge
 // zone lights up, and the red is always a warning.
 constexpr float zoneDimmed = 0.35f;
@@ -103,7 +101,6 @@ void ChargeMechanism::AddBars() {
         earlyPressAt = now;
         Sounds::Instance()->PlaySound(soundOnEarly);
     }
-    pressedAt = now;
     lampLit = false;
     targetBarProgress += barPerCharge;
     const int count = std::ssize(bars);
@@ -173,8 +170,9 @@ void ChargeMechanism::KeepBeat() {
     // Beats that fell while the column drained are not made up for: the beat goes on from now.
     nextBeatAt += BeatSeconds();
     if (nextBeatAt <= now) nextBeatAt = now + BeatSeconds();
-    if (!PressWanted() || now - pressedAt < pressGapSeconds) return;
-    // Lit already, it flashes again, so that a player who waits still sees the beat.
+    // Even a beat just after a press lights it again, with a flash: a player slow to answer one beat still keeps up
+    // with the next. Lit already, it flashes again, so that a player who waits still sees the beat.
+    if (!PressWanted()) return;
     lampLit = true;
     lampLitAt = now;
     if (readyLamp) Sounds::Instance()->PlaySound(soundOnBeat);

@@ -106,7 +106,6 @@ private:
     bool lampLit = false;
     double lampLitAt = 0;
     double nextBeatAt = 0;
-    double pressedAt = -1;
     double earlyPressAt = -1;
 };
 

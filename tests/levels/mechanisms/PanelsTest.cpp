@@ -228,8 +228,9 @@ TEST_F(Panels, PressingOnlyWhenTheChargesLampLightsFillsItOnOneSteadyBeat) {
     EXPECT_EQ(lamp(), moss) << "and holds the green until it is pressed";
     EXPECT_EQ(Get<Text>("Band").color, (moss * .35f).WithAlpha(1)) << "the band is dim while the bars are below it";
 
-    // A player who presses a fifth of a second after each lighting, and never while it is dark.
-    constexpr float reaction = 0.2f;
+    // A slow player, who presses 0.4 s after each lighting, and never while it is dark: each press falls just before
+    // the next beat, which lights the ring again all the same.
+    constexpr float reaction = 0.4f;
     std::vector<float> lightings;
     std::vector<int> barsAtLighting;
     float seconds = 0, pressAt = -1;
