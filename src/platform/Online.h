@@ -11,7 +11,8 @@
 namespace platform {
 
 struct FetchedConfig {
-    enum class Origin { Default, Cached, Remote };
+    /// `Unset` when no address was given, so that nothing was asked for.
+    enum class Origin { Default, Cached, Remote, Unset };
 
     Origin origin = Origin::Default;
     Json values;                       ///< An object, or null when there are none.

@@ -186,6 +186,20 @@ private:
     Vec2 drawnAt{0};
 };
 
+Objection TryPlace(const Object& object, Vec2& place) {
+    const Rect screen{{}, The<Screen>().size};
+    if (const Canvas* canvas = CanvasFor(object)) {
+        place = canvas->ToScreen(*object.Get<Rectangle>()).Center();
+        return screen.Contains(place) ? Objection() : "it is off screen";
+    }
+    const Camera* camera = CameraFor(object);
+    if (!camera) return "no camera draws it";
+    const Collider* collider = object.Get<Collider>();
+    const Vec3 drawn = camera->WorldToScreen(collider ? collider->WorldBounds().Center() : object.Position());
+    place = drawn;
+    return drawn.z > 0 && screen.Contains(place) ? Objection() : "it is off screen";
+}
+
 }  // namespace
 
 const Camera* CameraFor(const Object& object) {
@@ -214,18 +228,17 @@ Vec2 AimAt(Session& session, const std::string& path) {
 
 Vec2 PlaceOf(Session& session, const std::string& path) {
     Vec2 place{0};
+    AwaitObject(session, path, [&](const Object& object) { return TryPlace(object, place); });
+    return place;
+}
+
+Vec2 DropPointOn(Session& session, const std::string& path) {
+    Vec2 place{0};
     AwaitObject(session, path, [&](const Object& object) -> Objection {
-        const Rect screen{{}, The<Screen>().size};
-        if (const Canvas* canvas = CanvasFor(object)) {
-            place = canvas->ToScreen(*object.Get<Rectangle>()).Center();
-            return screen.Contains(place) ? Objection() : "it is off screen";
-        }
-        const Camera* camera = CameraFor(object);
-        if (!camera) return "no camera draws it";
-        const Collider* collider = object.Get<Collider>();
-        const Vec3 drawn = camera->WorldToScreen(collider ? collider->WorldBounds().Center() : object.Position());
-        place = drawn;
-        return drawn.z > 0 && screen.Contains(place) ? Objection() : "it is off screen";
+        if (Objection objection = TryPlace(object, place)) return objection;
+        const std::vector<PointerHit> interface = CastPointer(place);
+        if (interface.empty() || interface.front().object->IsWithin(object)) return {};
+        return "it is covered by " + interface.front().object->Path();
     });
     return place;
 }

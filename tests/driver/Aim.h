@@ -15,6 +15,10 @@ engine::Vec2 AimAt(Session& session, const std::string& path);
 /// The pixel at which the object's middle is drawn, touchable or not: a place to drag something to.
 engine::Vec2 PlaceOf(Session& session, const std::string& path);
 
+/// The same, for an item to be dropped on: it waits a while, then fails, while the interface lies over that pixel,
+/// where the player would not see the thing to drop it on.
+engine::Vec2 DropPointOn(Session& session, const std::string& path);
+
 void TapAt(Session& session, engine::Vec2 pixel);
 
 /// The last camera that draws the object's layer onto the screen; null when there is none.

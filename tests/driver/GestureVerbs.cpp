@@ -186,7 +186,7 @@ void Drag(Session& session, Words& words) {
     Perform(session, {{from, to}}, TakeDuration(words), restSeconds);
 }
 
-/// use ITEM on TARGET: drags the item's copy out of its slot.
+/// use ITEM on TARGET: drags the item's copy out of its slot, onto the target once nothing of the interface covers it.
 void Use(Session& session, Words& words) {
     const std::string copy = words.Take() + "Copy";
     if (!words.Take("on")) throw Failure("expected 'on TARGET'");
@@ -194,7 +194,8 @@ void Use(Session& session, Words& words) {
     AwaitComponent<orvex::InventoryItem>(
         session, copy, [](const auto& item) { return item.canDrag ? Objection() : "it is still on its way"; });
     const Vec2 from = AimAt(session, copy);
-    Perform(session, {{from, PlaceOf(session, target)}}, TakeDuration(words), restSeconds);
+    const Vec2 to = DropPointOn(session, target);
+    Perform(session, {{from, to}}, TakeDuration(words), restSeconds);
 }
 
 Vec2 TakeDirection(Words& words) {

@@ -56,6 +56,8 @@ public:
 
     /// The new location, then the old.
     engine::Event<LevelLocation, LevelLocation> OnLevelLocationChanged;
+    /// The last of a run of cutscenes is over, and the player has the room back.
+    engine::Event<> OnCutscenesOver;
 
     void Init() override;
     engine::Ref<HintManager> GetHintManager() const;

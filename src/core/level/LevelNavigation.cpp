@@ -128,6 +128,7 @@ void Level::OnCutsceneEnd() {
     // Any other object holds the last shot, for the scene's rules to go on from.
     const bool leadsNowhere = !target || next || (view && !view->isOpen);
     if (leadsNowhere) OpenMainCamera(GameCamera::closestSnap);
+    OnCutscenesOver.Raise();
 }
 
 void Level::Shake(FloatArgument power, FloatArgument time) {

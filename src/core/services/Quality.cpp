@@ -127,7 +127,9 @@ int Quality::Dampen(int target) {
     oscillationCount = target == currentQuality ? 0 : oscillationCount + 1;
     if (oscillationCount >= maxOscillationCount) {
         lockEndTime = now + oscillationLockTime;
-        log::Warning("Oscillation detected! Locking quality to: {}", lower);
+        // Said as the swinging is first caught: every window after it would only say it again.
+        if (oscillationCount == maxOscillationCount)
+            log::Warning("Oscillation detected! Locking quality to: {}", lower);
     }
     return now < lockEndTime ? lower : target;
 }

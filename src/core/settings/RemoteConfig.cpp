@@ -195,7 +195,8 @@ engine::Coroutine RemoteConfig::InitializeRemoteConfigAsync() {
 
 void RemoteConfig::ApplyRemoteConfig(const platform::FetchedConfig& response) {
     if (response.error) log::Warning("Remote Config fetch failed: {}", *response.error);
-    log::Info("{}", OriginText(response.origin));
+    // A build given no address has no remote to speak of.
+    if (response.origin != platform::FetchedConfig::Origin::Unset) log::Info("{}", OriginText(response.origin));
     const RemoteValues remote(response.values);
     ApplySingleValues(remote);
     ApplyLists(remote);

@@ -1,10 +1,7 @@
 #include "engine/shapes/Bakery.h"
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
-#include <future>
-#include <thread>
 
 #include <fmt/core.h>
 
@@ -12,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/shapes/Bake.h"
 #include "engine/shapes/MeshFile.h"
+#include "engine/shapes/Parallel.h"
 
 namespace engine {
 namespace {
@@ -110,16 +108,11 @@ std::vector<fs::path> Bakery::Store(const fs::path& bakedContent) const {
         }
     }
     // A scene's meshes bake side by side, each on a core of its own, since one bake has long stretches on one core.
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            WriteWhole(jobs[i].file, PackMeshes(Bake(jobs[i].tray->recipe, jobs[i].quality)));
-        }
+    constexpr std::size_t bakesAtATime = 1;
+    const auto bake = [&](std::size_t i) {
+        WriteWhole(jobs[i].file, PackMeshes(Bake(jobs[i].tray->recipe, jobs[i].quality)));
     };
-    const std::size_t workers = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::future<void>> bakes;
-    for (std::size_t i = 0; i < workers; ++i) bakes.push_back(std::async(std::launch::async, work));
-    for (std::future<void>& bake : bakes) bake.get();
+    ParallelFor(jobs.size(), bake, bakesAtATime);
     return files;
 }
 

@@ -1,6 +1,7 @@
 #include "levels/drag/TapReact.h"
 
 #include "core/rules/Dispatcher.h"
+#include "core/services/Sounds.h"
 #include "engine/scene/Class.h"
 #include "levels/drag/Rotator.h"
 #include "levels/drag/Snap.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr float rotatorThreshold = 1;
 constexpr float rotatorSize = 20;
 constexpr float sliderThreshold = 2;
-constexpr float sliderSize = 0.15f;
+/// A drawer's nudge opens a gap of 0.3 of its travel: half that went unseen.
+constexpr float sliderSize = 0.3f;
 
 }  // namespace
 
@@ -23,7 +25,8 @@ void TapReact::Describe(Class<TapReact>& c) {
     c.Field("reactThreshold", &TapReact::reactThreshold)
         .Field("reactSize", &TapReact::reactSize)
         .Field("reactTime", &TapReact::reactTime)
-        .Field("cooldownDelay", &TapReact::cooldownDelay);
+        .Field("cooldownDelay", &TapReact::cooldownDelay)
+        .Field("reactSound", &TapReact::reactSound);
 }
 
 void TapReact::Init() {
@@ -36,10 +39,16 @@ void TapReact::Init() {
 }
 
 void TapReact::HandleAction(Dispatcher&, ActionEventType type, const ActionData&) {
-    if (type == ActionEventType::PointerDown) moved = false;
+    if (type == ActionEventType::PointerDown) {
+        moved = false;
+        pressTravel = 0;
+    }
     if (type == ActionEventType::PointerUp && !moved) React();
-    if (type == ActionEventType::Update && dragComponent->pointerDown &&
-        std::abs(dragComponent->dragDelta) > *reactThreshold) {
+    if (type != ActionEventType::Update || !dragComponent->pointerDown) return;
+    // Summed over the press: a slow, careful drag moves little in each frame, and its nudge at the end could
+    // carry the piece past where it completes.
+    pressTravel += std::abs(dragComponent->dragDelta);
+    if (pressTravel > *reactThreshold) {
         moved = !wiggle.IsRunning();
         wiggle.Cancel();
     }
@@ -48,7 +57,9 @@ void TapReact::HandleAction(Dispatcher&, ActionEventType type, const ActionData&
 void TapReact::React() {
     if (!dragComponent->doUpdate || wiggle.IsRunning() || isInCooldown) return;
     isInCooldown = true;
-    wiggle = StartWiggle().PingPong(2).OnComplete([this] { ReactComplete(); });
+    // Out briskly, a moment at the far end, and back: a pull that is let go, where an even swing read as a shiver.
+    wiggle = StartWiggle().Ease(TweenEase::easeOutCubic).PingPong(2).OnComplete([this] { ReactComplete(); });
+    if (const auto sounds = Sounds::Instance(); sounds && !reactSound.soundId.empty()) sounds->PlaySound(reactSound);
     CallLater("CooldownComplete", reactTime + cooldownDelay, [this] { isInCooldown = false; });
 }
 

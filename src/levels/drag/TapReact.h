@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/rules/ActionEventType.h"
+#include "core/services/Sound.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "levels/drag/IDragComponent.h"
@@ -12,7 +13,8 @@ namespace orvex {
 class Dispatcher;
 class Draggable;
 
-/// Answers a mere tap on a drag piece with a wiggle, to show which way it moves.
+/// Answers a mere tap on a drag piece with a nudge the way it is dragged and a knock, so that the player sees that it
+/// moves, and which way.
 class TapReact : public engine::Component, public IDragComponent {
 public:
     static void Describe(engine::Class<TapReact>& c);
@@ -25,17 +27,20 @@ private:
     engine::Tween StartWiggle();
     void ReactComplete();
 
-    /// A frame whose `dragDelta` is larger makes the press a drag. Left out, this and the next suit the piece.
+    /// A press whose `dragDelta` adds up to more is a drag. Left out, this and the next suit the piece.
     std::optional<float> reactThreshold;
     /// Degrees for a rotator, progress for a slider.
     std::optional<float> reactSize;
     /// Seconds for each way, and then before the next tap counts.
     float reactTime = 0.2f;
     float cooldownDelay = 0.2f;
+    /// Played as the nudge starts.
+    Sound reactSound{.soundId = "nudge"};
 
     engine::Ref<Draggable> dragComponent;
     engine::Tween wiggle;
     bool moved = false;
+    float pressTravel = 0;
     bool isInCooldown = false;
 };
 

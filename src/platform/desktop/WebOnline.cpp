@@ -95,7 +95,7 @@ void WebOnline::FetchConfig(const std::string& address, int gameVersion, std::fu
         .mostBytes = mostConfigBytes,
         .headers = {"X-Environment: " + environment, fmt::format("X-Game-Version: {}", gameVersion)},
     };
-    if (request.url.empty()) return services.mailbox.Post([done] { done({}); });
+    if (request.url.empty()) return services.mailbox.Post([done] { done({.origin = FetchedConfig::Origin::Unset}); });
     workers.emplace_back([this, request, done = std::move(done)](const std::stop_token& stop) mutable {
         services.mailbox.Post(
             [done = std::move(done), config = Fetch(*services.files, request, stop)] { done(config); });

@@ -178,7 +178,7 @@ void Missions::ProgressMission(Mission& mission) {
     if (mission.isComplete) return;
     mission.Progress();
 
-    if (InTutorial() && mission.Id() == firstMissionId && mission.isComplete) {
+    if (IsClaimedOnTheSpot(mission) && mission.isComplete) {
         if (const Ref<Level> level = Game::Instance()->level) level->Lock(firstMissionClaimDelay);
         UIManager::Instance()->Lock(true, true, firstMissionClaimDelay);
         CallLater("AutoClaimFirstMission", firstMissionClaimDelay, [this] { AutoClaimFirstMission(); });
@@ -210,7 +210,7 @@ void Missions::ClaimReward(Mission& mission, bool showPopup) {
     UpdateMissionsNotification();
     UIManager::Instance()->UpdateExclamations();
 
-    if (!InTutorial() || mission.Id() != firstMissionId) return;
+    if (!IsClaimedOnTheSpot(mission)) return;
     UIManager::Instance()->Lock(false, false, 0);
     // At start-up, when the tutorial's mission is paid late, there is no room to hold still.
     if (const Ref<Level> level = Game::Instance()->level) level->Lock(firstMissionClaimedLock);
@@ -259,6 +259,10 @@ Mission* Missions::GetMissionSkin(CharacterPart part) {
 
 bool Missions::InTutorial() {
     return Game::Instance()->inGameTutorial;
+}
+
+bool Missions::IsClaimedOnTheSpot(const Mission& mission) {
+    return InTutorial() && mission.Id() == firstMissionId;
 }
 
 }  // namespace orvex

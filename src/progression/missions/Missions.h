@@ -63,6 +63,8 @@ public:
 
     /// While the first room's tutorial runs, its first mission is claimed at once.
     static bool InTutorial();
+    /// The tutorial's first mission: the room stops for the player to claim it then and there.
+    static bool IsClaimedOnTheSpot(const Mission& mission);
 
 protected:
     void Destroyed() override;

@@ -37,6 +37,7 @@ void CurrencyCounter::Created() {
         attractor->OnArrival.Add(this, &CurrencyCounter::CounterFilled);
     }
     InGameCurrency::OnCurrencyUpdate.Add(this, &CurrencyCounter::OnCurrencyUpdate);
+    OnCurrencyArrived.Add(this, &CurrencyCounter::OnOtherCounterFilled);
     Windows::OnWindowOpened.Add(this, &CurrencyCounter::OnWindowOpened);
     Refresh();
 }
@@ -52,6 +53,12 @@ void CurrencyCounter::OnCurrencyUpdate(CurrencyType type, bool updateCounter) {
 
 void CurrencyCounter::OnWindowOpened(WindowType type, bool opened) {
     if (IsRunning() && type == WindowType::SHOP && !opened) Refresh();
+}
+
+void CurrencyCounter::OnOtherCounterFilled(CurrencyType type) {
+    // The flight goes to the counter shown last, such as the top bar's glimpse over a screen with a counter of its
+    // own, which would otherwise go on showing what the player had before.
+    if (type == currencyType && !fillingCounter && GetObject().IsShown()) Refresh();
 }
 
 void CurrencyCounter::Refresh() {
@@ -71,6 +78,7 @@ void CurrencyCounter::CounterFilled() {
         targetAmount = Model::GetCurrency(currencyType);
         fillSpeed = baseFillSpeed + static_cast<float>(std::abs(std::int64_t(targetAmount) - amount));
         fillingCounter = true;
+        OnCurrencyArrived.Raise(currencyType);
     }
     Bounce();
     if (fillEffect) fillEffect->Play();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save/SaveRecords.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/WindowType.h"
 
@@ -16,6 +17,9 @@ namespace orvex {
 class CurrencyCounter : public engine::Component {
 public:
     static void Describe(engine::Class<CurrencyCounter>& c);
+
+    /// Flying currency has reached one counter: the others shown with it catch up with the balance at once.
+    static inline engine::Event<CurrencyType> OnCurrencyArrived;
 
     /// One particle has arrived.
     void CounterFilled();
@@ -38,6 +42,7 @@ private:
 
     void OnCurrencyUpdate(CurrencyType type, bool updateCounter);
     void OnWindowOpened(WindowType type, bool opened);
+    void OnOtherCounterFilled(CurrencyType type);
     void Refresh();
     void ShowAmount(int value);
     void UpdateBounce(float seconds);

@@ -27,15 +27,13 @@ constexpr float hideAfterClaim = 1;
 constexpr int missionsTab = 0;
 /// Between a banner and the box below it.
 constexpr float bannerGap = 16;
-/// Seconds between looks at whether the room's cutscene is over.
-constexpr float cutsceneLookSeconds = 0.2f;
-
-/// Whether the box should wait for the room's cutscene. The tutorial's first mission is the exception: the room stops
-/// for the player to claim it in the box then and there.
-bool WaitsForCutscene(const Mission& mission) {
+/// Whether the box should wait for the room: it would lie over a cutscene that shows what the player's step has
+/// changed, or over the top of a close-up. A mission that the room stops for is claimed in the box at once.
+bool WaitsForRoom(const Mission& mission) {
     const Ref<Game> game = Game::Instance();
-    if (!game || !game->level || !game->level->currentCutscene) return false;
-    return !(Missions::InTutorial() && mission.Id() == Missions::firstMissionId);
+    const Ref<Level> level = game ? game->level : nullptr;
+    if (!level || Missions::IsClaimedOnTheSpot(mission)) return false;
+    return level->currentCutscene || level->IsInView();
 }
 
 void SetWidth(Rectangle& area, float width) {
@@ -70,8 +68,8 @@ void MissionInfoBox::Init() {
 }
 
 void MissionInfoBox::Show(Mission& mission, bool autoHide) {
-    CancelCall("ShowAfterCutscene");
-    if (WaitsForCutscene(mission)) return ShowAfterCutscene(mission.Id(), autoHide);
+    if (WaitsForRoom(mission)) return ShowWhenRoomIsFree(mission.Id(), autoHide);
+    waiting.reset();
     missionItem->Init(mission);
     missionItem->UpdateTransform({0, mission.CanRedeem() ? waitingRowDrop : 0}, true);
 
@@ -99,17 +97,31 @@ void MissionInfoBox::Show(Mission& mission, bool autoHide) {
     if (autoHide) CallLater("Hide", delay + autoHideDelay, [this] { Hide(); });
 }
 
-void MissionInfoBox::ShowAfterCutscene(int missionId, bool autoHide) {
-    CallLater("ShowAfterCutscene", cutsceneLookSeconds, [this, missionId, autoHide] {
-        if (Mission* mission = Missions::Instance()->GetMission(missionId)) Show(*mission, autoHide);
-    });
+void MissionInfoBox::ShowWhenRoomIsFree(int missionId, bool autoHide) {
+    waiting = Waiting{missionId, autoHide};
+    const Ref<Level> level = Game::Instance()->level;
+    level->OnCutscenesOver.Remove(this, &MissionInfoBox::OnRoomChanged);
+    level->OnCutscenesOver.Add(this, &MissionInfoBox::OnRoomChanged);
+    level->OnLevelLocationChanged.Remove(this, &MissionInfoBox::OnLocationChanged);
+    level->OnLevelLocationChanged.Add(this, &MissionInfoBox::OnLocationChanged);
+}
+
+void MissionInfoBox::OnLocationChanged(LevelLocation, LevelLocation) {
+    OnRoomChanged();
+}
+
+void MissionInfoBox::OnRoomChanged() {
+    if (!waiting) return;
+    if (Mission* mission = Missions::Instance()->GetMission(waiting->missionId)) Show(*mission, waiting->autoHide);
 }
 
 void MissionInfoBox::LateUpdate() {
-    // A cutscene shows what the player's step has changed, to its last frame: the box steps aside and drops in after.
-    if (const Mission* mission = missionItem->GetMission(); mission && WaitsForCutscene(*mission)) {
+    // The box steps aside for a cutscene or a close-up that begins while it is shown, and drops in after.
+    if (const Mission* mission = missionItem->GetMission(); mission && WaitsForRoom(*mission)) {
         Activate(false);
-        return ShowAfterCutscene(mission->Id(), hidesItself);
+        // One already claimed has nothing more to say.
+        if (!mission->isClaimed) ShowWhenRoomIsFree(mission->Id(), hidesItself);
+        return;
     }
     Rectangle& box = GetObject().GetOrAdd<Rectangle>();
     const float offset = box.AnchoredPosition().y - defaultPosition.y;

@@ -13,6 +13,7 @@ class Rectangle;
 namespace orvex {
 
 class CustomButton;
+enum class LevelLocation;
 class Mission;
 class MissionItem;
 class UIBaseEffect;
@@ -26,7 +27,7 @@ public:
 
 /// The small box that drops in over any screen when a mission takes a step. A mission that has just completed can be
 /// claimed in it; otherwise it leads to the quests window. It hides itself a few seconds later. It never lies over a
-/// room's cutscene: it waits for the end of one, and steps aside when one begins.
+/// room's cutscene or close-up: it waits for the player to have the orbit back, and steps aside when either begins.
 class MissionInfoBox : public engine::Component {
 public:
     static void Describe(engine::Class<MissionInfoBox>& c);
@@ -44,8 +45,10 @@ protected:
     void LateUpdate() override;
 
 private:
-    /// Once the room's cutscene is over.
-    void ShowAfterCutscene(int missionId, bool autoHide);
+    /// Once the room's cutscenes are over and the player is back from its close-ups.
+    void ShowWhenRoomIsFree(int missionId, bool autoHide);
+    void OnLocationChanged(LevelLocation location, LevelLocation old);
+    void OnRoomChanged();
     void Claimed();
     void OpenMissions();
     /// Where its top may be at most, in its parent's space: below the lowest banner in sight along the screen's top.
@@ -60,6 +63,13 @@ private:
     engine::Ref<engine::Object> arrow;
     engine::Ref<engine::Rectangle> missionNameProgress;
     engine::Ref<engine::Rectangle> missionDescription;
+
+    /// The mission that the box will show once the room lets it.
+    struct Waiting {
+        int missionId = 0;
+        bool autoHide = true;
+    };
+    std::optional<Waiting> waiting;
 
     /// Every banner of the interface, found when the box shows.
     std::vector<engine::Ref<TopBanner>> banners;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/flow/Game.h"
 #include "core/save/Model.h"
 #include "core/services/Quality.h"
@@ -48,7 +50,8 @@ TEST_F(QualityTest, AMachineThatSwingsSettlesOnTheLowerLevel) {
     Start();
     const support::LogCapture log;
     EXPECT_THAT(Measure({12, 60, 12, 60, 60}), ElementsAre(0, 2, 0, 0, 0));
-    EXPECT_THAT(log.warnings, Contains("Oscillation detected! Locking quality to: 0"));
+    // Once for the swinging, and not again for each window that it goes on.
+    EXPECT_EQ(std::ranges::count(log.warnings, "Oscillation detected! Locking quality to: 0"), 1);
 }
 
 TEST_F(QualityTest, ItNeverClimbsAboveWhereTheEngineStarted) {

@@ -385,13 +385,19 @@ TEST_F(RemoteConfigTest, TheLastGoodValuesStandInButOnlyForTheirOwnAddress) {
     EXPECT_EQ(config->tokenPrice, 5);
 
     Write("values.json", R"({"tokenPrice": 7})");
-    const std::pair<std::string, int> others[] = {
-        {"", 200}, {content.Path() / "missing.json", 200}, {content.Path() / "values.json", 7}};
-    for (const auto& [address, price] : others) {
+    // With no address there is no remote to have failed, and nothing is said of one.
+    const struct {
+        std::string address;
+        int price;
+        bool failed;
+    } others[] = {
+        {"", 200, false}, {content.Path() / "missing.json", 200, true}, {content.Path() / "values.json", 7, false}};
+    for (const auto& [address, price, failed] : others) {
         UseWeb(address);
         Restart();
         Retrieve();
         EXPECT_EQ(config->tokenPrice, price) << address;
+        EXPECT_EQ(std::ranges::count(log.infos, "Failed to Load remote, using default values"), failed) << address;
     }
 }
 

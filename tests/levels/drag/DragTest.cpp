@@ -219,11 +219,30 @@ TEST_F(Drag, ATapWigglesAPieceWhereItCanGo) {
 
 TEST_F(Drag, ATapNudgesASliderTooLittleToCompleteIt) {
     const Slider& slider = LoadPiece<Slider>("Slider: {travel: [2, 0, 0]}, TapReact: {}, AutoComplete: {}");
+    Sounds::Instance()->Init();
+    Sounds::Instance()->OnMenuChange(UIMenuType::LEVEL, UIMenuType::NONE);
     Tap();
-    Wait(0.19f);
-    EXPECT_NEAR(slider.progress, 0.15f, 0.02f);
+    // Most of the way out early, and heard.
+    Wait(0.1f);
+    EXPECT_GT(slider.progress, 0.25f);
+    EXPECT_TRUE(Sounds::Instance()->IsPlaying("nudge"));
+    Wait(0.09f);
+    EXPECT_NEAR(slider.progress, 0.3f, 0.02f);
     Wait(settleSeconds);
     EXPECT_EQ(slider.progress, 0);
+}
+
+TEST_F(Drag, ASlowDragIsNoTapEither) {
+    const Slider& slider = LoadPiece<Slider>("Slider: {travel: [2, 0, 0]}, TapReact: {}, AutoComplete: {}");
+    constexpr int frames = 600;
+    Press({0, 0});
+    for (int frame = 1; frame <= frames; ++frame) MoveTo({0.8f * frame / frames, 0});
+    Release();
+    // A nudge from there would carry it past where it completes.
+    Wait(0.15f);
+    EXPECT_NEAR(slider.progress, 0.4f, 0.02f);
+    Wait(settleSeconds);
+    EXPECT_NEAR(slider.progress, 0.4f, 0.02f);
 }
 
 TEST_F(Drag, ADragIsNoTap) {
