@@ -50,12 +50,14 @@ void Bake(const std::string& scene, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int count, char** arguments) try {
-    if (count != 3) {
-        fmt::print(stderr, "usage: bake-thumbnails ASSETS BAKED\n");
+    if (count != 3 && count != 4) {
+        fmt::print(stderr, "usage: bake-thumbnails ASSETS BAKED [FOLDER]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    const std::filesystem::path folder = std::filesystem::path(arguments[2]) / thumbnailFolder;
+    // By default the pictures go where the game looks for them; a run that only tries the baker puts them elsewhere.
+    const std::filesystem::path folder =
+        count == 4 ? std::filesystem::path(arguments[3]) : std::filesystem::path(arguments[2]) / thumbnailFolder;
     std::filesystem::create_directories(folder);
     // A window must outlive the world that draws into it.
     Window window("bake-thumbnails", Int2(thumbnailSize), Window::Mode::Offscreen);

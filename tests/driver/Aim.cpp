@@ -54,20 +54,24 @@ Bounds Outline(const Object& object) {
     return outline;
 }
 
-bool PressReaches(const Object& object, Vec2 pixel) {
-    const std::vector<PointerHit> interface = CastPointer(pixel);
-    if (!interface.empty()) return interface.front().object->IsWithin(object);
-    return std::ranges::any_of(CollidersAt(pixel), [&](const Collider* hit) { return &hit->GetObject() == &object; });
-}
+/// Where a press at a pixel lands for an object: on it, or on what takes it in the object's place.
+struct Landing {
+    bool onObject = false;
+    /// On top; null where nothing takes it.
+    const Object* taker = nullptr;
+};
 
-/// What a press at the pixel reaches in place of the object, on top; null where nothing takes it.
-const Object* TakerAt(const Object& object, Vec2 pixel) {
+/// One cast serves both questions, since each walks the whole interface and every collider under the pixel.
+Landing LandingAt(const Object& object, Vec2 pixel) {
     const std::vector<PointerHit> interface = CastPointer(pixel);
-    if (!interface.empty()) return interface.front().object;
+    if (!interface.empty()) {
+        const Object* top = interface.front().object;
+        return top->IsWithin(object) ? Landing{true} : Landing{false, top};
+    }
     const std::vector<Collider*> colliders = CollidersAt(pixel);
-    const auto other = std::ranges::find_if(colliders | std::views::reverse,
-                                            [&](const Collider* hit) { return &hit->GetObject() != &object; });
-    return other == colliders.rend() ? nullptr : &(*other)->GetObject();
+    const auto isObject = [&](const Collider* hit) { return &hit->GetObject() == &object; };
+    if (std::ranges::any_of(colliders, isObject)) return {true};
+    return {false, colliders.empty() ? nullptr : &colliders.back()->GetObject()};
 }
 
 /// The path of the object that took the most presses.
@@ -133,10 +137,11 @@ Objection TryAim(const Object& object, Vec2& aim) {
     Vec2 sum{0};
     for (int i = 0; i < samplesAcross * samplesAcross; ++i) {
         const Vec2 pixel = low + cell * (Vec2(i % samplesAcross, i / samplesAcross) + 0.5f);
-        if (PressReaches(object, pixel)) {
+        const Landing landing = LandingAt(object, pixel);
+        if (landing.onObject) {
             sum += hits.emplace_back(pixel);
-        } else if (const Object* taker = TakerAt(object, pixel)) {
-            ++takers[taker];
+        } else if (landing.taker) {
+            ++takers[landing.taker];
         }
     }
     if (hits.empty()) {
@@ -151,7 +156,7 @@ Objection TryAim(const Object& object, Vec2& aim) {
         return fmt::format("its hit area is only like {0:.0f} x {0:.0f} canvas units{1}", side, rest);
     }
     const Vec2 middle = sum / static_cast<float>(hits.size());
-    aim = PressReaches(object, middle)
+    aim = LandingAt(object, middle).onObject
               ? middle
               : std::ranges::min(hits, {}, [&](Vec2 hit) { return glm::distance(hit, middle); });
     return {};

@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/canvas/CanvasInput.h"
 #include "engine/canvas/Image.h"
@@ -76,12 +77,20 @@ void Canvas::Describe(Class<Canvas>& c) {
 }
 
 std::vector<Canvas*> Canvas::All() {
-    std::vector<Canvas*> canvases = The<RunningCanvases>().list;
-    std::ranges::stable_sort(canvases, std::greater(), [](const Canvas* canvas) {
+    const auto rank = [](const Canvas* canvas) {
         const Camera* viewer = canvas->GetCamera();
         return std::tuple(canvas->space == Space::Overlay, viewer ? viewer->order : 0, canvas->order,
                           PlaceInScenes(canvas->GetObject()));
-    });
+    };
+    // Each canvas is ranked once, not at every comparison: its place in the scenes is a walk up its tree, and every
+    // press, and each point that the driver aims at, asks for this list.
+    using Ranked = std::pair<std::invoke_result_t<decltype(rank), const Canvas*>, Canvas*>;
+    std::vector<Ranked> ranked;
+    for (Canvas* canvas : The<RunningCanvases>().list) ranked.emplace_back(rank(canvas), canvas);
+    std::ranges::stable_sort(ranked, std::greater(), &Ranked::first);
+    std::vector<Canvas*> canvases;
+    canvases.reserve(ranked.size());
+    for (const Ranked& entry : ranked) canvases.push_back(entry.second);
     return canvases;
 }
 

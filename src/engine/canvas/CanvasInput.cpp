@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasInput.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/canvas/Canvas.h"
@@ -34,22 +35,32 @@ void Send(const Ref<Object>& receiver, void (Handler::*message)(const Press&), c
     }
 }
 
+/// Whether any running component of the class on the object answers yes. Unlike `Running`, it makes no list: a cast
+/// asks this of every object of the interface.
+template <class T, class Answer>
+bool AnyRunning(const Object& object, const Answer& answer) {
+    return std::ranges::any_of(object.Components(), [&](Component* component) {
+        const T* match = dynamic_cast<const T*>(component);
+        return match && component->IsRunning() && answer(*match);
+    });
+}
+
 void CastAt(Object& object, Canvas& canvas, Vec2 pixel, std::vector<PointerHit>& hits) {
     if (!object.IsShown() || (&object != &canvas.GetObject() && object.Get<Canvas>())) return;
-    for (const CanvasGroup* group : Running<CanvasGroup>(object)) {
-        if (group->alpha <= 0 || !group->blocksPointer) return;
-    }
+    const auto letsThrough = [](const CanvasGroup& group) { return group.alpha <= 0 || !group.blocksPointer; };
+    if (AnyRunning<CanvasGroup>(object, letsThrough)) return;
 
     const Mask* mask = object.Get<Mask>();
     if (!mask || !mask->IsRunning() || canvas.ToScreen(mask->GetRectangle()).Contains(pixel)) {
         for (Object* child : object.Children() | std::views::reverse) CastAt(*child, canvas, pixel, hits);
     }
 
-    for (const HitTarget* target : Running<HitTarget>(object)) {
-        const std::optional<Rect> area = target->HitArea();
+    const auto isHit = [&](const HitTarget& target) {
+        const std::optional<Rect> area = target.HitArea();
         const std::optional<Vec2> point = area ? canvas.FromScreen(pixel, object) : std::nullopt;
-        if (point && area->Contains(*point)) return hits.push_back({&object, &canvas, canvas.GetCamera()});
-    }
+        return point && area->Contains(*point);
+    };
+    if (AnyRunning<HitTarget>(object, isHit)) hits.push_back({&object, &canvas, canvas.GetCamera()});
 }
 
 bool IsOnScreen(const Canvas& canvas) {

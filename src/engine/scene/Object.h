@@ -136,7 +136,9 @@ public:
     }
     template <class T>
     std::vector<T*> GetAll() const {
-        return ComponentsOf<T>({const_cast<Object*>(this)});
+        // A list of one, not a vector: searches on every press and every frame would each cost an allocation.
+        Object* const self = const_cast<Object*>(this);
+        return ComponentsOf<T>({&self, 1});
     }
     /// On itself or below.
     template <class T>
@@ -158,7 +160,7 @@ public:
     }
 
     template <class T>
-    static std::vector<T*> ComponentsOf(const std::vector<Object*>& objects) {
+    static std::vector<T*> ComponentsOf(std::span<Object* const> objects) {
         std::vector<T*> found;
         for (const Object* object : objects) {
             for (Component* component : object->components) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <SDL.h>
 
 #include "engine/app/Application.h"
@@ -48,6 +50,11 @@ objects:
         return std::exchange(story, {});
     }
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    /// Where the mouse at this point of the window, counted from its top left, reaches the game.
+    static Vec2 PixelAt(int x, int y) { return {x + 0.5f, The<Screen>().size.y - y - 0.5f}; }
+    static auto IsPointerAt(Vec2 pixel) {
+        return [=] { return glm::distance(The<Input>().Pointer(), pixel) < 0.01f; };
+    }
 
     std::string story;
     Loop loop{window};
@@ -70,6 +77,68 @@ TEST_F(InAWindow, ARealClickReachesItsObjectAlsoAfterResizing) {
     XDo("click --window 0 4");
     RunUntil([] { return The<Input>().Wheel() != 0; });
     EXPECT_EQ(The<Input>().Wheel(), 1);
+}
+
+// As a piece's slider or a hint's acted-out pull meets it: the finger follows the mouse, and the release goes to what
+// was pressed, even over another object.
+TEST_F(InAWindow, ARealDragFollowsTheMouseAndEndsWhereItBegan) {
+    XDo("mousemove --window %1 100 60 mousedown --window 0 1");
+    RunUntil([] { return The<Input>().IsPointerDown(); });
+    EXPECT_EQ(std::exchange(story, {}), "High down ");
+
+    XDo("mousemove --window %1 170 130");
+    RunUntil(IsPointerAt(PixelAt(170, 130)));
+    EXPECT_TRUE(IsPointerAt(PixelAt(170, 130))());
+    EXPECT_TRUE(The<Input>().IsPointerDown());
+
+    XDo("mousemove --window %1 220 180 mouseup --window 0 1");
+    EXPECT_EQ(NextTap(), "High up ");
+    EXPECT_TRUE(IsPointerAt(PixelAt(220, 180))());
+}
+
+// The wheel scrolls the list under the mouse, so a mouse that hovers with no button down is the pointer, and no finger.
+TEST_F(InAWindow, TheHoveringMouseIsThePointerThatTheWheelTurnsUnder) {
+    XDo("mousemove --window %1 240 180");
+    RunUntil(IsPointerAt(PixelAt(240, 180)));
+    EXPECT_TRUE(IsPointerAt(PixelAt(240, 180))());
+    EXPECT_THAT(The<Input>().Fingers(), IsEmpty());
+
+    // Three notches towards the player, which may come in different frames.
+    XDo("click --repeat 3 --window 0 5");
+    float turned = 0;
+    RunUntil([&] { return (turned += The<Input>().Wheel()) <= -3; });
+    EXPECT_EQ(turned, -3);
+    EXPECT_TRUE(IsPointerAt(PixelAt(240, 180))());
+    EXPECT_EQ(story, "");
+}
+
+// The developer overlay sees the real mouse first: a press that it takes, and the rest of that press, never reach the
+// game, while a press beside it still does.
+TEST_F(InAWindow, AnOverlaysClaimTakesTheRealMouseBeforeTheGame) {
+    using enum InputEvent::Type;
+    std::string claimed;
+    std::set<std::int64_t> claimedFingers;
+    bool holding = false;
+    The<Input>().claim = [&](const InputEvent& event) {
+        // The overlay covers the left half.
+        if (event.type == Press) holding = event.position.x < 160;
+        const bool taken = holding && event.type != Wheel;
+        if (taken) {
+            claimed += event.type == Press ? "press " : event.type == Move ? "move " : "release ";
+            claimedFingers.insert(event.finger);
+        }
+        if (event.type == Release) holding = false;
+        return taken;
+    };
+    XDo("mousemove --window %1 100 60 click --window 0 1");
+    RunUntil([&] { return claimed.ends_with("release "); });
+    EXPECT_THAT(claimed, MatchesRegex("press (move )*release "));
+    EXPECT_THAT(claimedFingers, SizeIs(1));
+    EXPECT_EQ(story, "");
+
+    XDo("mousemove --window %1 220 180 click --window 0 1");
+    EXPECT_EQ(NextTap(), "Low down Low up ");
+    The<Input>().claim = nullptr;
 }
 
 TEST_F(InAWindow, MinimisingPausesTheGameAndLiftsTheFinger) {
