@@ -1,6 +1,7 @@
 #include "levels/scripts/Level52.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Value.h"
 #include "engine/base/Random.h"
@@ -21,6 +22,7 @@ constexpr int leftSymbols = 0;
 constexpr int rightSymbols = 2;
 constexpr float quarterTurn = 90;
 constexpr int quartersInTurn = 4;
+constexpr float wholeTurn = quarterTurn * quartersInTurn;
 /// Of what is left, each frame.
 constexpr float followShare = 1 / 5.f;
 
@@ -34,6 +36,18 @@ void Level52::Describe(Class<Level52>& c) {
         .Field("rightWheel", &Level52::rightWheel)
         .Callable("LeftWheelDropped", &Level52::LeftWheelDropped)
         .Callable("RightWheelDropped", &Level52::RightWheelDropped);
+}
+
+ENGINE_CLASS(SymbolWheel);
+void SymbolWheel::Describe(Class<SymbolWheel>& c) {
+    c.Base<LogicObject>().Callable("Skip", &SymbolWheel::Skip);
+}
+
+void SymbolWheel::Skip() {
+    Rotator* wheel = GetObject().Get<Rotator>();
+    Level52* lock = GetObject().GetInParents<Level52>();
+    if (!wheel || !lock || !wheel->isEnabled) return;
+    lock->SkipWheel(*wheel);
 }
 
 void Level52::Assemble(const Value& source) {
@@ -59,6 +73,14 @@ void Level52::LeftWheelDropped() {
 
 void Level52::RightWheelDropped() {
     DropWheel(*rightWheel, rightSymbols);
+}
+
+void Level52::SkipWheel(Rotator& wheel) {
+    const int first = &wheel == leftWheel.Get() ? leftSymbols : rightSymbols;
+    // The first of the two only ever turns forwards, the second back.
+    targetAngles[first] = std::ceil(targetAngles[first] / wholeTurn) * wholeTurn;
+    targetAngles[first + 1] = std::floor(targetAngles[first + 1] / wholeTurn) * wholeTurn;
+    DropWheel(wheel, first);
 }
 
 void Level52::Update() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/level/Level.h"
+#include "core/level/LogicObject.h"
 
 namespace orvex {
 
@@ -31,6 +32,8 @@ public:
 
     void LeftWheelDropped();
     void RightWheelDropped();
+    /// Turns the wheel's two symbols upright, each the way that the wheel turns it, and drops the wheel.
+    void SkipWheel(Rotator& wheel);
 
 protected:
     void Assemble(const engine::Value& source) override;
@@ -39,6 +42,15 @@ protected:
 private:
     void Steer(const engine::Ref<Rotator>& wheel, int first);
     void DropWheel(Rotator& wheel, int first);
+};
+
+/// Goes on each wheel of the symbol lock, so that the wheel can be skipped like a mechanism: its symbols stand upright
+/// at once. It does nothing while the wheel is switched off.
+class SymbolWheel : public LogicObject, public ISkippable {
+public:
+    static void Describe(engine::Class<SymbolWheel>& c);
+
+    void Skip() override;
 };
 
 }  // namespace orvex

@@ -16,8 +16,8 @@ using testing::IsEmpty;
 
 constexpr const char* room = R"(
   Symbol: {copies: 4, at: ["$i - 1.5", 2, 0], shapes: [{box: .3}]}
-  LeftWheel: {at: [-1, 0, 0], shapes: [{box: .6}], Rotator: {}}
-  RightWheel: {at: [1, 0, 0], shapes: [{box: .6}], Rotator: {}}
+  LeftWheel: {at: [-1, 0, 0], shapes: [{box: .6}], Rotator: {}, SymbolWheel: {}}
+  RightWheel: {at: [1, 0, 0], shapes: [{box: .6}], Rotator: {}, SymbolWheel: {}}
 )";
 
 class Level52Test : public support::ScriptTest {
@@ -102,6 +102,26 @@ TEST_F(Level52Test, TheLockOpensAfterEachDropThatLeavesAllFourUpright) {
     EXPECT_THAT(Actions(), ElementsAre("Action"));
     EXPECT_FALSE(Get<Rotator>("RightWheel").hintEnabled);
     lock->LeftWheelDropped();
+    EXPECT_THAT(Actions(), ElementsAre("Action"));
+}
+
+TEST_F(Level52Test, ASkippedWheelTurnsItsTwoSymbolsUprightEachItsOwnWayUnlessItIsSwitchedOff) {
+    Get<Rotator>("RightWheel").isEnabled = false;
+    lock->targetAngles = {90, 180, 270, 90};
+    Get<SymbolWheel>("RightWheel").Skip();
+    EXPECT_THAT(lock->targetAngles, ElementsAre(90, 180, 270, 90));
+
+    Get<SymbolWheel>("LeftWheel").Skip();
+    // Forwards to a whole turn for the first, back to none for the second.
+    EXPECT_THAT(lock->targetAngles, ElementsAre(360, 0, 270, 90));
+    EXPECT_EQ(lock->snapPositions[0], 0);
+    EXPECT_EQ(lock->snapPositions[1], 0);
+    EXPECT_FALSE(Get<Rotator>("LeftWheel").hintEnabled);
+    EXPECT_THAT(Actions(), IsEmpty());
+
+    Get<Rotator>("RightWheel").isEnabled = true;
+    Get<SymbolWheel>("RightWheel").Skip();
+    EXPECT_THAT(lock->targetAngles, ElementsAre(360, 0, 360, 0));
     EXPECT_THAT(Actions(), ElementsAre("Action"));
 }
 
