@@ -143,6 +143,22 @@ TEST_F(GraphicsTest, EdgesAreSmoothedWhereverTheyAreDrawn) {
     }
 }
 
+// The last pass covers the screen in rectangles of the cells with edges and of those without, and must leave out none.
+TEST_F(GraphicsTest, TheLastPassLeavesNoPixelAsTheFrameBeforeLeftIt) {
+    const auto whites = [&](int quality) {
+        The<Graphics>().SetQuality(quality);
+        Show("\n  Wall: {scale: 20, MeshRenderer: {material: Unlit}}");
+        Show(R"(
+  A: {at: [-4, 2, 0], turn: [0, 0, 20], scale: .5, MeshRenderer: {material: Unlit}}
+  B: {at: [1, -3, 0], turn: [0, 0, 40], scale: .7, MeshRenderer: {material: Unlit}}
+  C: {at: [4.5, 0, 0], turn: [0, 0, 10], scale: .4, MeshRenderer: {material: Unlit}})");
+        return std::ranges::count_if(picture.pixels, [](Pixel p) { return p.r > 225; });
+    };
+    const auto drawnStraight = whites(0);
+    EXPECT_GT(drawnStraight, 100);
+    EXPECT_LE(whites(1), drawnStraight);
+}
+
 TEST_F(GraphicsTest, AMeshOfManyTrianglesIsDrawnWholeAtEveryQuality) {
     Show("\n  Tile: {scale: 2, MeshRenderer: {material: Unlit, properties: {color: [1, 0, 0]}}}");
     constexpr int cells = 90;
@@ -246,7 +262,7 @@ TEST_F(GraphicsTest, SpritesAndGlyphsShareABatchDrawnInRunsAndAtlasesCanChange) 
     sheet.AddQuad({.glyphs = glyphs}, {{0, 60}, {100, 70}}, {.mode = Glyph, .edge = 0.3f});
     sheet.AddQuad({}, {{80, 0}, {100, 20}}, {.color = {0, 255, 0, 255}});
     sheet.AddQuad({.glyphs = glyphs}, {{0, 70}, {100, 80}}, {.mode = Glyph, .softness = 0.3f});
-    sheet.AddQuad({.image = atlas}, {{40, 0}, {60, 40}}, {.mode = Image, .color = {255, 255, 255, 128}});
+    sheet.AddQuad({.image = atlas}, {{40, 0}, {60, 40}}, {.color = {255, 255, 255, 128}, .mode = Image});
     Draw();
 
     // A run of the sprite and a plain square, one of the glyphs and the other square, and one of the last sprite.
