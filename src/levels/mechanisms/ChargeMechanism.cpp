@@ -25,13 +25,16 @@ constexpr float resetSeconds = 0.5f;
 constexpr float full = 100;
 constexpr int chargingZone = 1;
 constexpr int overChargingZone = 2;
-// The ready lamp flashes white as it lights and then pulses, dimming to this share of itself and back, so that it
-// beckons rather than reads as a power light.
+// The ready lamp flashes white as it lights on a beat, and then holds the charge colour until it is pressed.
 constexpr float lampFlashSeconds = 0.25f;
-constexpr float lampPulsesPerSecond = 2.5f;
-constexpr float lampPulseDimmest = 0.55f;
 constexpr float earlyFlashSeconds = 0.35f;
-
+// A beat is half the time that the drain takes to undo a press. Below the charge zone every beat is wanted and the
+// column climbs; in it every other one is, and the column holds: the same beat either way.
+constexpr float beatsPerPress = 2;
+constexpr float beatSecondsWithoutDrain = 0.5f;
+// The charge zone's markers and words while the bars are elsewhere, and the markers below it always: only the charge
+// zone lights up, and the red is always a warning.
+constexpr float zoneDimmed = 0.35f;
 }  // namespace
 
 ENGINE_CLASS(ChargeMechanism);
@@ -54,6 +57,9 @@ void ChargeMechanism::Describe(Class<ChargeMechanism>& c) {
         .Field("soundOnReset", &ChargeMechanism::soundOnReset)
         .Field("soundOnDeplete", &ChargeMechanism::soundOnDeplete)
         .Field("soundOnEarly", &ChargeMechanism::soundOnEarly)
+        .Field("soundOnBeat", &ChargeMechanism::soundOnBeat)
+        .Field("soundOnCharging", &ChargeMechanism::soundOnCharging)
+        .Field("chargeZoneText", &ChargeMechanism::chargeZoneText)
         .Callable("AddBars", &ChargeMechanism::AddBars)
         .Callable("Activate", &ChargeMechanism::Activate)
         .Callable("Skip", &ChargeMechanism::Skip);
@@ -72,8 +78,9 @@ void ChargeMechanism::Init() {
     Mechanism::Init();
     noChargeZone = std::ssize(bars) - overChargeZone - chargeZone - 1;
     offColor = bars[0]->GetColor(MaterialStyle::colorId);
-    for (int i = 0; i < std::ssize(zones); ++i) zones[i]->SetColor(MaterialStyle::colorId, zoneColors[Zone(i)], true);
     Wire(*activator, ActionEventType::PointerUp, "AddBars");
+    nextBeatAt = The<Clock>().Now();
+    PaintChargeZone(false);
     if (percentageText) percentageText->color = zoneColors[currentZone];
     if (overloadSign) overloadSign->SetActive(false);
     ShowPercent();
@@ -89,10 +96,12 @@ int ChargeMechanism::Zone(int bar) const {
 void ChargeMechanism::AddBars() {
     // A press too soon counts all the same, as it always has: the lamp only owns up to it, so that the red that
     // follows has a cause the player saw.
+    const double now = The<Clock>().Now();
     if (readyLamp && inited && !lampLit && !isComplete && !isReseting) {
-        earlyPressAt = The<Clock>().Now();
+        earlyPressAt = now;
         Sounds::Instance()->PlaySound(soundOnEarly);
     }
+    lampLit = false;
     targetBarProgress += barPerCharge;
     const int count = std::ssize(bars);
     if (targetBarProgress > count) targetBarProgress = count - 1;
@@ -106,13 +115,19 @@ void ChargeMechanism::Update() {
     const int lit = static_cast<int>(std::floor(currentBarProgress));
     if (lit < currentBar) Sounds::Instance()->PlaySound(soundOnDeplete);
     currentBar = lit;
-    currentZone = Zone(std::max(lit - 1, 0));
+    const int zone = Zone(std::max(lit - 1, 0));
+    if (zone != currentZone && (zone == chargingZone || currentZone == chargingZone)) {
+        PaintChargeZone(zone == chargingZone);
+        if (zone == chargingZone) Sounds::Instance()->PlaySound(soundOnCharging);
+    }
+    currentZone = zone;
     PaintBars();
     chargePercent = std::max(0.f, chargePercent + chargeRates[currentZone] * delta);
     if (chargePercent >= full) Complete();
     if (percentageText) percentageText->color = zoneColors[currentZone];
     ShowPercent();
     if (currentZone == overChargingZone) StartOverChargeReset();
+    KeepBeat();
     PaintReadyLamp();
 }
 
@@ -144,28 +159,51 @@ bool ChargeMechanism::PressWanted() const {
     return isActive && !isComplete && !isReseting && targetBarProgress + barPerCharge < chargeTop;
 }
 
+float ChargeMechanism::BeatSeconds() const {
+    if (depleteBarsSpeed <= 0) return beatSecondsWithoutDrain;
+    return barPerCharge / (beatsPerPress * depleteBarsSpeed);
+}
+
+void ChargeMechanism::KeepBeat() {
+    const double now = The<Clock>().Now();
+    if (now < nextBeatAt) return;
+    // Beats that fell while the column drained are not made up for: the beat goes on from now.
+    nextBeatAt += BeatSeconds();
+    if (nextBeatAt <= now) nextBeatAt = now + BeatSeconds();
+    // Even a beat just after a press lights it again, with a flash: a player slow to answer one beat still keeps up
+    // with the next. Lit already, it flashes again, so that a player who waits still sees the beat.
+    if (!PressWanted()) return;
+    lampLit = true;
+    lampLitAt = now;
+    if (readyLamp) Sounds::Instance()->PlaySound(soundOnBeat);
+}
+
 void ChargeMechanism::PaintReadyLamp() {
+    if (!PressWanted()) lampLit = false;
     if (!readyLamp) return;
     const double now = The<Clock>().Now();
-    const bool wanted = PressWanted();
-    if (wanted && !lampLit) lampLitAt = now;
-    lampLit = wanted;
     Color color = offColor;
     if (now - earlyPressAt < earlyFlashSeconds) {
         color = zoneColors[overChargingZone];
-    } else if (wanted) {
-        const float since = static_cast<float>(now - lampLitAt);
-        const float dip = .5f - .5f * std::cos(2 * pi * lampPulsesPerSecond * since);
-        const Color pulsing = (zoneColors[chargingZone] * (1 - (1 - lampPulseDimmest) * dip)).WithAlpha(1);
-        color = Lerp(colors::white, pulsing, since / lampFlashSeconds);
+    } else if (lampLit) {
+        color = Lerp(colors::white, zoneColors[chargingZone], static_cast<float>(now - lampLitAt) / lampFlashSeconds);
     }
     if (readyLamp->GetColor(MaterialStyle::colorId) != color) readyLamp->SetColor(MaterialStyle::colorId, color, true);
+}
+
+void ChargeMechanism::PaintChargeZone(bool charging) const {
+    const auto dimmed = [](Color color) { return (color * zoneDimmed).WithAlpha(1); };
+    const Color lit = zoneColors[chargingZone];
+    const std::array shown{dimmed(zoneColors.front()), charging ? lit : dimmed(lit), zoneColors[overChargingZone]};
+    for (int i = 0; i < std::ssize(zones); ++i) zones[i]->SetColor(MaterialStyle::colorId, shown[Zone(i)], true);
+    if (chargeZoneText) chargeZoneText->color = shown[chargingZone];
 }
 
 void ChargeMechanism::StartOverChargeReset() {
     Sounds::Instance()->PlaySound(soundOnReset);
     if (percentageText) percentageText->color = zoneColors.back();
     isReseting = true;
+    PaintChargeZone(false);
     if (overloadSign) overloadSign->SetActive(true);
     // The overload sign says it now; the lamp stays dark until presses are taken again.
     earlyPressAt = -1;

@@ -21,8 +21,10 @@ class Touchable;
 /// A column of bars that each tap of the activator fills a little, and that drains by itself. While the top lit bar is
 /// in the charge zone a counter climbs to 100% and the mechanism raises `Action`; below it the counter drains, and
 /// above it the column over-charges and everything runs back to nothing, under an overload sign.
-/// The ready lamp is the cue: it flashes as it lights and pulses while a press is wanted, is dark while the player
-/// should wait, and flashes in the over-charge colour when pressed too soon (the press still counts).
+/// The ready lamp is the cue, and the only one: it keeps a steady beat, lighting on each beat that a press is wanted
+/// and going dark when pressed, so that "press when it lights" is the whole rule, below the charge zone and in it.
+/// Pressed while dark, it flashes in the over-charge colour (the press still counts). The charge zone's markers and
+/// label light up while the top lit bar is in it, which is also when the counter climbs.
 class ChargeMechanism : public Mechanism, public IHintable, public ISkippable {
 public:
     static void Describe(engine::Class<ChargeMechanism>& c);
@@ -34,11 +36,13 @@ public:
     /// Of no charge, charge and over-charge; the last is also shown while it resets.
     std::vector<engine::Color> zoneColors;
     engine::Ref<Touchable> activator;
-    /// Shows the charge as "N%", in the colour of the zone that the top lit bar is in, so that a counter standing
+    /// Shows the progress as "N%", in the colour of the zone that the top lit bar is in, so that a counter standing
     /// still beside lit bars reads as their doing.
     engine::Ref<engine::Text> percentageText;
-    /// Lights in the charge colour while a press would help and not over-charge: the pump's rhythm, shown.
+    /// Lights in the charge colour on each beat that a press would help and not over-charge: the pump's rhythm, shown.
     engine::Ref<MaterialStyle> readyLamp;
+    /// What the charge zone is for, dim until the bars reach it.
+    engine::Ref<engine::Text> chargeZoneText;
     /// Glows from the off colour to the charge colour as the counter climbs, so that it reads as progress, not as a
     /// cue.
     engine::Ref<MaterialStyle> progressLamp;
@@ -57,6 +61,10 @@ public:
     Sound soundOnDeplete;
     /// A press while the ready lamp is dark.
     Sound soundOnEarly;
+    /// Each beat that lights the ready lamp.
+    Sound soundOnBeat;
+    /// The top lit bar reaching the charge zone, where the counter starts.
+    Sound soundOnCharging;
 
     void Init() override;
     void AddBars();
@@ -76,7 +84,10 @@ private:
     void PaintBars() const;
     void ShowPercent() const;
     bool PressWanted() const;
+    float BeatSeconds() const;
+    void KeepBeat();
     void PaintReadyLamp();
+    void PaintChargeZone(bool charging) const;
     void PaintProgressLamp() const;
     void StartOverChargeReset();
     void StartReset();
@@ -94,6 +105,7 @@ private:
     float startBarsReset = 0;
     bool lampLit = false;
     double lampLitAt = 0;
+    double nextBeatAt = 0;
     double earlyPressAt = -1;
 };
 

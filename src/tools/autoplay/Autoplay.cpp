@@ -200,12 +200,8 @@ Coroutine Autoplay::Run() {
     if (!isEnabled || !HasLevel()) co_return;
 
     while (true) {
-        while (levelCurrent->IsLocked()) {
-            const Ref<Dialogue> dialogue = Dialogue::Instance();
-            if (dialogue && dialogue->isInDialogue) co_await PlayThroughDialogue();
-            co_await NextFrame();
-            if (!HasLevel()) co_return;
-        }
+        co_await WaitWhileLocked();
+        if (!HasLevel()) co_return;
 
         const auto [view, piece] = *current;
         if (view && piece && !ShouldSkipComponent(*piece)) {
@@ -239,6 +235,9 @@ Coroutine Autoplay::Run() {
             }
         };
         for (current = advance(); !current; current = advance()) {
+            // A dialogue that starts while there is nothing to do is played, not counted as a pass that found nothing.
+            co_await WaitWhileLocked();
+            if (!HasLevel()) co_return;
             candidates = LevelComponents();
             if (++loopedThroughComponentsCount >= loopedThroughComponentsThreshold) {
                 Note(fmt::format("[AUTOPLAY]: Looped through all components {0} times.", loopedThroughComponentsCount));
@@ -249,6 +248,14 @@ Coroutine Autoplay::Run() {
         }
         loopedThroughComponentsCount = 0;
         if (!isEnabled || !HasLevel()) co_return;
+    }
+}
+
+Coroutine Autoplay::WaitWhileLocked() {
+    while (HasLevel() && levelCurrent->IsLocked()) {
+        const Ref<Dialogue> dialogue = Dialogue::Instance();
+        if (dialogue && dialogue->isInDialogue) co_await PlayThroughDialogue();
+        co_await NextFrame();
     }
 }
 

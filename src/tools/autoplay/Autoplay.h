@@ -97,6 +97,8 @@ private:
     void LevelCompleted(Level& level);
 
     engine::Coroutine Run();
+    /// Plays any dialogue and waits out whatever else locks the level.
+    engine::Coroutine WaitWhileLocked();
     engine::Coroutine PlayThroughDialogue();
     engine::Coroutine ProcessComponent(engine::Ref<BaseComponent> piece);
     engine::Coroutine UseItem(engine::Ref<BaseComponent> piece);

@@ -16,6 +16,9 @@ namespace {
 
 /// Seconds from the last tap to the finish, in which the portraits leave.
 constexpr float finishDelay = 0.5f;
+/// A tap this soon after a line stands whole does not turn it away: it was meant for the line while it typed, or for
+/// the room behind, and the line would go unread.
+constexpr double readingSeconds = 0.5;
 
 /// The third part of a key such as "dialogue3_1_ch0" names the speaker.
 bool IsRightSpeaker(std::string_view key) {
@@ -76,7 +79,7 @@ void Dialogue::DialogueClicked() {
     if (!isInDialogue || !skipActive || !currentBubble || currentBubble->IsBusy()) return;
     if (currentBubble->IsTyping()) {
         currentBubble->FinishText();
-    } else {
+    } else if (currentBubble->SecondsWhole() >= readingSeconds) {
         NextLine();
     }
 }

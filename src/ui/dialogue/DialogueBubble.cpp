@@ -3,6 +3,7 @@
 #include "core/services/Sounds.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Class.h"
+#include "engine/scene/Clock.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
 #include "ui/framework/LocalizedText.h"
@@ -71,6 +72,7 @@ Coroutine DialogueBubble::TypeText() {
         co_await Seconds(typingSpeed);
     }
     animatingText = false;
+    wholeAt = The<Clock>().Now();
 }
 
 void DialogueBubble::FinishText() {
@@ -78,6 +80,11 @@ void DialogueBubble::FinishText() {
     typewriter.Stop();
     bubbleText->text = fullText;
     animatingText = false;
+    wholeAt = The<Clock>().Now();
+}
+
+double DialogueBubble::SecondsWhole() const {
+    return The<Clock>().Now() - wholeAt;
 }
 
 void DialogueBubble::Hide() {

@@ -34,6 +34,8 @@ public:
     /// It is popping in.
     bool IsBusy() const { return busy; }
     bool IsTyping() const { return animatingText; }
+    /// Seconds since the line stood whole, typed out or finished by a tap.
+    double SecondsWhole() const;
 
     void EffectComplete(UIBaseEffect& effect) override;
 
@@ -52,6 +54,7 @@ private:
     std::string fullText;
     engine::Routine typewriter;
     bool animatingText = false;
+    double wholeAt = 0;
     bool shown = false;
     bool busy = false;
 };

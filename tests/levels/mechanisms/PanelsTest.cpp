@@ -194,73 +194,127 @@ TEST_F(Panels, TheChargeClimbsOnlyInItsZoneAndOverChargingDrainsEverything) {
     EXPECT_EQ(Reports(), 0);
 }
 
-TEST_F(Panels, TheChargesLampAsksForEachPressAndItsReadoutTakesTheTopBarsColour) {
-    LoadBoard(R"(Bar: {copies: 10, at: [0, $i * .2, 0], MaterialStyle: {color: black}}
+/// A column of ten bars, three in the green and three in the red, with one bar a press and a bar a second of drain.
+constexpr std::string_view beatingColumn = R"(Bar: {copies: 10, at: [0, $i * .2, 0], MaterialStyle: {color: black}}
+  Zone: {copies: 10, MaterialStyle: {color: black}}
   Tap: {at: [3, 0, 0], Touchable: {disableOnTouch: false}, BoxCollider: {}}
   Lamp: {MaterialStyle: {color: black}}
   Readout: {WorldText: {}}
+  Band: {WorldText: {}}
   Overload: {}
   Board:
     ChargeMechanism:
       bars: Bar
+      zones: Zone
       zoneColors: [plum, moss, coral]
       activator: Tap
       percentageText: Readout
+      chargeZoneText: Band
       readyLamp: Lamp
       overloadSign: Overload
       barPerCharge: 1
-      depleteBarsSpeed: 1)");
+      depleteBarsSpeed: 1
+      soundOnBeat: beep1
+      soundOnCharging: chime)";
+
+TEST_F(Panels, PressingOnlyWhenTheChargesLampLightsFillsItOnOneSteadyBeat) {
+    LoadBoard(beatingColumn);
+    const Color moss = Color::FromHex(0x6FA05A), coral = Color::FromHex(0xE8674A), dark = Color::FromHex(0);
+    auto& charge = Get<ChargeMechanism>("Board");
+    const auto lamp = [&] { return Get<MaterialStyle>("Lamp").color; };
+    const auto lit = [&] { return lamp() != dark && lamp() != coral; };
+    EXPECT_TRUE(lamp().r > .9f && lamp().b > .9f) << "it flashes white as it lights";
+    Wait(0.3f);
+    EXPECT_EQ(lamp(), moss) << "and holds the green until it is pressed";
+    EXPECT_EQ(Get<Text>("Band").color, (moss * .35f).WithAlpha(1)) << "the band is dim while the bars are below it";
+
+    // A slow player, who presses 0.4 s after each lighting, and never while it is dark: each press falls just before
+    // the next beat, which lights the ring again all the same.
+    constexpr float reaction = 0.4f;
+    std::vector<float> lightings;
+    std::vector<int> barsAtLighting;
+    float seconds = 0, pressAt = -1;
+    bool wasLit = false;
+    for (; seconds < 30 && !charge.isComplete; seconds += 1 / 60.f) {
+        const bool isLit = lit();
+        if (isLit && !wasLit) {
+            lightings.push_back(seconds);
+            barsAtLighting.push_back(charge.currentBar);
+            pressAt = seconds + reaction;
+        }
+        wasLit = isLit;
+        if (pressAt >= 0 && seconds >= pressAt) {
+            pressAt = -1;
+            Tap({3, 0});
+            seconds += 1 / 60.f;
+            EXPECT_NE(lamp(), coral) << "pressed while lit, at " << seconds;
+        } else {
+            Step();
+        }
+        ASSERT_FALSE(Find("Overload").IsActive()) << "the beat never leads into the red, at " << seconds;
+    }
+    EXPECT_TRUE(charge.isComplete) << "filled by the beat alone";
+    EXPECT_LT(seconds, 20) << "in about ten seconds in the green, after the climb to it";
+    // Below the green it lights on every beat, in it on every other: the same beat of half a second.
+    ASSERT_GT(lightings.size(), 12u);
+    int skippedBeats = 0;
+    // The first was lit before the player began watching.
+    for (std::size_t i = 2; i < lightings.size(); ++i) {
+        const float beats = (lightings[i] - lightings[i - 1]) / 0.5f;
+        EXPECT_NEAR(beats, std::round(beats), 0.1f) << "lighting " << i << " falls off the beat";
+        EXPECT_LE(std::round(beats), 2) << "lighting " << i;
+        if (barsAtLighting[i - 1] < 4) {
+            EXPECT_EQ(std::round(beats), 1) << "below the green, lighting " << i;
+        }
+        if (std::round(beats) == 2) ++skippedBeats;
+    }
+    EXPECT_GE(skippedBeats, 8) << "in the green, a press a second";
+    EXPECT_EQ(Get<Text>("Band").color, moss) << "the band lit up as the bars reached it";
+    EXPECT_EQ(Get<MaterialStyle>("Zone5").color, moss);
+    EXPECT_EQ(Get<MaterialStyle>("Zone0").color, (Color::FromHex(0x6B4C7A) * .35f).WithAlpha(1));
+}
+
+TEST_F(Panels, TheChargesLampOwnsUpToAPressWhileDarkAndGoesDarkWhileItDrains) {
+    LoadBoard(beatingColumn);
     const Color plum = Color::FromHex(0x6B4C7A), moss = Color::FromHex(0x6FA05A), coral = Color::FromHex(0xE8674A);
     const Color dark = Color::FromHex(0);
     auto& charge = Get<ChargeMechanism>("Board");
     const auto lamp = [&] { return Get<MaterialStyle>("Lamp").color; };
-    // Lit is the charge colour, dimmed by the pulse: green over red and blue, and never the dark.
-    const auto lit = [&] {
-        const Color c = lamp();
-        return c != dark && c.g > c.r && c.g > c.b && c.g <= moss.g + 1e-4f;
-    };
     const auto readout = [&] { return Get<Text>("Readout").color; };
-    const auto tapTimes = [&](int taps) {
-        for (int tap = 0; tap < taps; ++tap) {
-            Tap({3, 0});
-            Step();
-        }
-    };
     const auto flashing = [&] { return lamp().r > .9f && lamp().b > .9f; };
-    EXPECT_TRUE(flashing()) << "it flashes white as it lights";
-    EXPECT_FALSE(Find("Overload").IsActive());
+    Wait(0.1f);
+    Tap({3, 0});
+    EXPECT_EQ(lamp(), dark) << "pressed, it goes dark until the next beat";
+    while (lamp() == dark) Step();
+    EXPECT_TRUE(flashing()) << "below the green, the next beat lights it again";
+    EXPECT_TRUE(IsHeard("beep1"));
     Wait(0.3f);
-    EXPECT_TRUE(lit()) << "empty, it wants pressing";
-    const Color before = lamp();
-    Wait(0.15f);
-    EXPECT_TRUE(lit());
-    EXPECT_NE(lamp(), before) << "it pulses while it waits, so it reads as a cue and not as power";
+    EXPECT_EQ(lamp(), moss);
+    Wait(0.2f);
+    EXPECT_TRUE(flashing()) << "left unpressed, it flashes again on the beat";
     EXPECT_EQ(readout(), plum) << "nothing counts below the green";
-    tapTimes(3);
-    Wait(0.4f);
-    EXPECT_EQ(readout(), plum) << "three lit bars, still below the green";
-    EXPECT_EQ(Get<Text>("Readout").text, "0%");
 
-    tapTimes(4);
-    EXPECT_EQ(lamp(), dark) << "one more would lead towards the red: wait";
-    tapTimes(1);
+    Tap({3, 0});
+    Tap({3, 0});
     EXPECT_EQ(lamp(), coral) << "pressed while dark, it owns up";
-    EXPECT_GT(charge.targetBarProgress, 6.5f) << "and the press counts all the same";
+    const float before = charge.targetBarProgress;
+    Tap({3, 0});
+    EXPECT_GT(charge.targetBarProgress, before + .9f) << "and the press counts all the same";
+    for (int tap = 0; tap < 3; ++tap) Tap({3, 0});
     Wait(0.4f);
-    EXPECT_EQ(lamp(), dark);
     EXPECT_EQ(readout(), moss) << "counting, in the green";
-    Wait(1.6f);
-    EXPECT_TRUE(lit()) << "a bar has gone out: press again";
-    EXPECT_GT(charge.chargePercent, 5);
+    EXPECT_TRUE(IsHeard("chime")) << "which it marks as the bars arrive";
 
-    tapTimes(4);
+    for (int tap = 0; tap < 4; ++tap) Tap({3, 0});
     Wait(0.2f);
     EXPECT_EQ(readout(), coral) << "over-charged";
     EXPECT_TRUE(Find("Overload").IsActive()) << "and it says so";
     EXPECT_EQ(lamp(), dark) << "no press is taken while it drains";
+    EXPECT_EQ(Get<Text>("Band").color, (moss * .35f).WithAlpha(1));
     Wait(1.2f);
     EXPECT_FALSE(Find("Overload").IsActive());
-    EXPECT_TRUE(lit()) << "it takes presses again";
+    Wait(0.5f);
+    EXPECT_EQ(lamp(), moss) << "it takes presses again, on the beat";
     EXPECT_EQ(readout(), plum);
 }
 

@@ -106,6 +106,11 @@ TEST_F(DialogueTest, TapsCompleteALineThenGoOnAndTheFinishFollowsTheLast) {
     dialogue->DialogueClicked();
     EXPECT_EQ(Line(), "Have you seen my spanner?");
     dialogue->DialogueClicked();
+    Wait(0.4f);
+    dialogue->DialogueClicked();
+    EXPECT_EQ(Line(), "Have you seen my spanner?") << "a tap in the moment after it stands whole leaves it to be read";
+    Wait(0.2f);
+    dialogue->DialogueClicked();
     EXPECT_EQ(Line(), "T") << "the same speaker needs no second pop-in";
     Wait(1);
     Next();
@@ -139,6 +144,7 @@ TEST_F(DialogueTest, AChangeOfLanguageShowsTheLineAtOnceEvenWhenThereAreFewer) {
     Next();
     Language::SetLanguage("Spanish");
     EXPECT_EQ(Line(), "¿Y mi llave?");
+    Wait(0.5f);
     Next();
     EXPECT_THAT(finished, ElementsAre(both));
 }
