@@ -143,6 +143,22 @@ TEST_F(GraphicsTest, EdgesAreSmoothedWhereverTheyAreDrawn) {
     }
 }
 
+// The last pass covers the screen in rectangles of the cells with edges and of those without, and must leave out none.
+TEST_F(GraphicsTest, TheLastPassLeavesNoPixelAsTheFrameBeforeLeftIt) {
+    const auto whites = [&](int quality) {
+        The<Graphics>().SetQuality(quality);
+        Show("\n  Wall: {scale: 20, MeshRenderer: {material: Unlit}}");
+        Show(R"(
+  A: {at: [-4, 2, 0], turn: [0, 0, 20], scale: .5, MeshRenderer: {material: Unlit}}
+  B: {at: [1, -3, 0], turn: [0, 0, 40], scale: .7, MeshRenderer: {material: Unlit}}
+  C: {at: [4.5, 0, 0], turn: [0, 0, 10], scale: .4, MeshRenderer: {material: Unlit}})");
+        return std::ranges::count_if(picture.pixels, [](Pixel p) { return p.r > 225; });
+    };
+    const auto drawnStraight = whites(0);
+    EXPECT_GT(drawnStraight, 100);
+    EXPECT_LE(whites(1), drawnStraight);
+}
+
 TEST_F(GraphicsTest, AMeshOfManyTrianglesIsDrawnWholeAtEveryQuality) {
     Show("\n  Tile: {scale: 2, MeshRenderer: {material: Unlit, properties: {color: [1, 0, 0]}}}");
     constexpr int cells = 90;

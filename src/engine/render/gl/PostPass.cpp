@@ -61,33 +61,23 @@ void main() {
 }
 )"};
 
-/// The vignette and the filter change slowly across the screen, so they are worked out at the corners of these cells.
+/// The picture is split into these cells to find where edges may be.
 constexpr Int2 deliveryCells{24, 14};
 
-constexpr Shader deliveryShader{"VARYING vec2 place;\nVARYING vec3 shade;", R"(
-uniform vec2 cells;
-uniform vec3 colorFilter;
-uniform vec3 vignetteColor;
-uniform vec2 vignette;  // intensity, smoothness
-
-const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(0, 1), ivec2(1, 0), ivec2(1, 1), ivec2(0, 1));
-
-void main() {
-    int cell = gl_VertexID / 6;
-    ivec2 column = ivec2(cell % int(cells.x), cell / int(cells.x));
-    place = vec2(column + corners[gl_VertexID % 6]) / cells;
-    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
-
-    vec2 fromMiddle = (place - 0.5) * 3.0 * vignette.x;
-    float clear = pow(max(1.0 - dot(fromMiddle, fromMiddle), 1e-4), vignette.y * 1.2);
-    shade = colorFilter * mix(vignetteColor, vec3(1.0), clear);
-}
-)",
-                                R"(
+constexpr Shader deliveryShader{coverCommon, coverVertex, R"(
 uniform sampler2D picture;
 uniform sampler2D bloom;
 uniform float bloomIntensity;
+uniform vec3 colorFilter;
+uniform vec3 vignetteColor;
+uniform vec2 vignette;  // intensity, smoothness
 out vec4 result;
+
+vec3 Shade() {
+    vec2 fromMiddle = (place - 0.5) * 3.0 * vignette.x;
+    float clear = pow(max(1.0 - dot(fromMiddle, fromMiddle), 1e-4), vignette.y * 1.2);
+    return colorFilter * mix(vignetteColor, vec3(1.0), clear);
+}
 
 #if EDGE_BLUR
 // Finds which way an edge runs through the pixel, and averages along it. Every tap of that falls within the pixel's
@@ -130,7 +120,7 @@ void main() {
     vec3 light = result.rgb * result.rgb;
     result = vec4(sqrt(light + (1.0 - light) * halo / (1.0 + halo)), 1.0);
 #endif
-    result.rgb *= shade;
+    result.rgb *= Shade();
 }
 )"};
 
@@ -148,6 +138,41 @@ std::vector<bool> CellsWithEdges(const View& view) {
     });
     if (!isInFront) cells.assign(cells.size(), true);
     return cells;
+}
+
+/// The cells of one kind as pixels, joined into rectangles: runs along each row, and the runs of the same span in the
+/// rows above. A scissor cuts each from one triangle over the whole picture, as the rasteriser shades a block of pixels
+/// that two triangles share once for each.
+std::vector<Rect> Rectangles(const std::vector<bool>& cells, bool kind, Int2 size) {
+    const auto corner = [&](Int2 cell) { return glm::round(Vec2(cell * size) / Vec2(deliveryCells)); };
+    std::vector<std::pair<Int2, Int2>> spans;  // from the first cell to beyond the last
+    for (int y = 0; y < deliveryCells.y; ++y) {
+        const auto row = cells.begin() + y * deliveryCells.x;
+        for (auto run = std::find(row, row + deliveryCells.x, kind); run != row + deliveryCells.x;) {
+            const auto end = std::find(run, row + deliveryCells.x, !kind);
+            const Int2 from(run - row, y);
+            const Int2 to(end - row, y + 1);
+            const auto below = std::ranges::find_if(spans, [&](const auto& span) {
+                return span.first.x == from.x && span.second.x == to.x && span.second.y == y;
+            });
+            if (below == spans.end()) {
+                spans.emplace_back(from, to);
+            } else {
+                below->second.y = to.y;
+            }
+            run = std::find(end, row + deliveryCells.x, kind);
+        }
+    }
+    std::vector<Rect> rectangles;
+    for (const auto& [from, to] : spans) rectangles.push_back({corner(from), corner(to)});
+    return rectangles;
+}
+
+std::optional<Rect> Overlap(const Rect& rectangle, const std::optional<Rect>& area) {
+    if (!area) return rectangle;
+    const Rect both{glm::max(rectangle.min, area->min), glm::min(rectangle.max, area->max)};
+    if (both.min.x >= both.max.x || both.min.y >= both.max.y) return std::nullopt;
+    return both;
 }
 
 void Blur(Resources& resources, Program& program, const Target& from, const Target& to, Vec2 reach) {
@@ -190,7 +215,6 @@ void PostPass::Deliver(Resources& resources, const View& view, const Destination
     const auto use = [&](bool blursEdges) {
         Program& program = resources.Use(
             deliveryShader, fmt::format("#define BLOOM {:d}\n#define EDGE_BLUR {:d}", view.Blooms(), blursEdges));
-        program.Set("cells", Vec2(deliveryCells));
         program.Set("colorFilter", effects.colorFilter.value_or(colors::white));
         program.Set("vignette", Vec2(vignette.intensity, vignette.smoothness));
         program.Set("vignetteColor", vignette.color);
@@ -209,14 +233,15 @@ void PostPass::Deliver(Resources& resources, const View& view, const Destination
     const std::vector<bool> cells =
         blursEdges ? CellsWithEdges(view) : std::vector<bool>(deliveryCells.x * deliveryCells.y, false);
     for (const bool blurred : {false, true}) {
-        if (std::find(cells.begin(), cells.end(), blurred) == cells.end()) continue;
+        const std::vector<Rect> rectangles = Rectangles(cells, blurred, picture.Size());
+        if (rectangles.empty()) continue;
         use(blurred);
         for (const std::optional<Rect>& area : areas) {
-            SetScissor(area);
-            for (auto run = std::find(cells.begin(), cells.end(), blurred); run != cells.end();) {
-                const auto end = std::find(run, cells.end(), !blurred);
-                resources.DrawCells(run - cells.begin(), end - run);
-                run = std::find(end, cells.end(), blurred);
+            for (const Rect& rectangle : rectangles) {
+                const std::optional<Rect> both = Overlap(rectangle, area);
+                if (!both) continue;
+                SetScissor(both);
+                resources.DrawCover();
             }
         }
     }

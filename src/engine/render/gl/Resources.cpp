@@ -104,15 +104,6 @@ void Resources::DrawCover(Cover cover) {
     ++drawCalls;
 }
 
-void Resources::DrawCells(int first, int count) {
-    constexpr int cellCorners = 6;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(noAttributes);
-    glDrawArrays(GL_TRIANGLES, first * cellCorners, count * cellCorners);
-    ++drawCalls;
-}
-
 void Resources::Sweep() {
     const auto isGone = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(meshes, isGone);

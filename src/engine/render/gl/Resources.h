@@ -53,9 +53,6 @@ public:
     };
     /// One triangle over the whole destination, for a shader that makes its own corners.
     void DrawCover(Cover cover = Cover::Everything);
-    /// Two triangles for each of `count` cells from `first`, for a shader that makes their corners from the vertex's
-    /// number.
-    void DrawCells(int first, int count);
 
     /// Frees the copies of the meshes and textures that are gone.
     void Sweep();
