@@ -42,7 +42,10 @@ Asset<LevelSceneSetting> SettingWithCollectable() {
     const int id = Game::Instance()->levelId;
     if (id == Game::tutorialLevelId || id == Game::storyCompleteLevelId) return nullptr;
     const Asset<LevelSceneSetting> setting = Game::Instance()->GetLevelSettingById(id);
-    return setting && setting->levelType != LevelType::Challenge ? setting : nullptr;
+    if (!setting || setting->levelType == LevelType::Challenge) return nullptr;
+    // A room that holds no fragment has nothing to report as found or still hidden.
+    if (setting->levelType == LevelType::Regular && setting->fragmentId.empty()) return nullptr;
+    return setting;
 }
 
 }  // namespace

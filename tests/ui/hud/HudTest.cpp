@@ -298,6 +298,14 @@ TEST_F(HudTest, WithoutBatteriesThereIsNothingToMultiplyButTheScreenWorks) {
     EXPECT_EQ(UIManager::Instance()->CurrentMenuType(), UIMenuType::LEVEL);
 }
 
+TEST_F(HudTest, ARoomThatHoldsNoFragmentShowsNoFragmentPanel) {
+    Write("Settings/Story.yaml", "{class: SceneSettings, chapters: [{name: Only, levels: [{id: 60}, {id: 56}]}]}");
+    Enter();
+    CompleteLevel();
+    EXPECT_TRUE(IsShown("Line0"));
+    EXPECT_FALSE(IsShown("Collectable/Bottom"));
+}
+
 TEST_F(HudTest, SavedSettingsThatAreNoOptionBecomeTheNearestAndChangesAreSavedOnClosing) {
     Model::Init("English", {});
     Model::SetData(Model::MUSIC, 0.7f, false);
