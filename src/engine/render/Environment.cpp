@@ -29,6 +29,7 @@ ENGINE_CLASS(Environment);
 void Environment::Describe(Class<Environment>& c) {
     c.Field("sky", &Environment::sky)
         .Field("skyIntensity", &Environment::skyIntensity)
+        .Field("skyVeil", &Environment::skyVeil)
         .Field("fillAbove", &Environment::fillAbove)
         .Field("fillBelow", &Environment::fillBelow)
         .Field("fog", &Environment::fog)

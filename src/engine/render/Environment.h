@@ -20,6 +20,9 @@ public:
     Sky sky;
     /// Multiplies the sky. Unlike a change to `sky`, which repaints it, this is cheap enough for every frame.
     float skyIntensity = 1;
+    /// Laid over the sky as it is drawn, as far as its alpha goes: a mist that rules can key away frame by frame, where
+    /// a change to `sky` would repaint it. The fog takes it on with the sky.
+    Color skyVeil = Color(0, 0, 0, 0);
     /// The light that reaches open surfaces from all round.
     Color fillAbove = Color::FromHex(0x6979AD);
     Color fillBelow = Color::FromHex(0x735986);

@@ -79,6 +79,11 @@ struct Backdrop {
     float intensity = 1;
     /// The gradient's colours from the bottom up, for the fog.
     std::array<Color, 3> gradient;
+    /// Over the picture, as far as its alpha goes.
+    Color veil = Color(0, 0, 0, 0);
+
+    /// A colour of the gradient as it is drawn.
+    Color Seen(std::size_t i) const { return Lerp(gradient[i] * intensity, veil, veil.a); }
 };
 
 struct View {

@@ -179,8 +179,10 @@ void ViewBuilder::SetSurroundings(View& view, const Camera& camera) const {
 
     if (camera.clear == Camera::Clear::Sky && environment) {
         const Sky& sky = environment->sky;
-        view.backdrop = {
-            environment->SkyPicture(view.size), environment->skyIntensity, {sky.bottom, sky.middle, sky.top}};
+        view.backdrop = {environment->SkyPicture(view.size),
+                         environment->skyIntensity,
+                         {sky.bottom, sky.middle, sky.top},
+                         environment->skyVeil};
         view.fog = environment->fog;
         view.fogCenter = environment->GetObject().Position();
     } else if (camera.clear != Camera::Clear::Depth) {

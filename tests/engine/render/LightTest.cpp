@@ -159,6 +159,26 @@ TEST_F(EnvironmentTest, TheActiveSceneSetsTheSkyAndFogHazesWhatIsFar) {
     EXPECT_THAT(At(-4, 3.95f), Shows(0x404040));
 }
 
+TEST_F(EnvironmentTest, AVeilOverTheSkyShowsAsFarAsItsAlphaAndTheFogTakesItOn) {
+    Show(R"(
+  Day:
+    Environment:
+      sky: {top: "#0000FF", middle: "#0000FF", bottom: "#0000FF", clouds: 0, stars: 0, moon: 0}
+      skyVeil: "#00FF0080"
+      fog: {color: "#FF0000", start: 5, end: 10, density: 1, skyBlend: 1}
+  Islet: {at: [3, 0, 20], MeshRenderer: {material: Unlit}}
+)");
+    Camera::Main()->clear = Camera::Clear::Sky;
+    Draw();
+    EXPECT_THAT(At(-4, 3), Shows(0x008080));
+    EXPECT_THAT(At(3, 0), Shows(0x008080)) << "what is lost in the fog takes the veiled sky's colour";
+
+    On<Environment>("Day").skyVeil.a = 0;
+    Draw();
+    EXPECT_THAT(At(-4, 3), Shows(0x0000FF));
+    EXPECT_THAT(At(3, 0), Shows(0x0000FF));
+}
+
 TEST_F(EnvironmentTest, TheFilterTintsThePictureAndTheVignetteItsCorners) {
     Show(R"(
   Effects: {PostProcessVolume: {colorFilter: [1, .5, 1], vignette: {intensity: .6, color: [1, 0, 0]}}}

@@ -103,7 +103,7 @@ void SetFog(Program& program, const View& view) {
 
     constexpr const char* uniforms[] = {"fogBottom", "fogMiddle", "fogTop"};
     for (std::size_t i = 0; i < std::size(uniforms); ++i) {
-        program.Set(uniforms[i], Lerp(fog.color, view.backdrop->gradient[i] * view.backdrop->intensity, fog.skyBlend));
+        program.Set(uniforms[i], Lerp(fog.color, view.backdrop->Seen(i), fog.skyBlend));
     }
 }
 

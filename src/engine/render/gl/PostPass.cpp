@@ -36,10 +36,12 @@ void main() {
                                 R"(
 uniform sampler2D picture;
 uniform vec4 scale;
+uniform vec4 veil;
 out vec4 result;
 
 void main() {
-    result = texture(picture, place) * scale;
+    vec4 sky = texture(picture, place) * scale;
+    result = vec4(mix(sky.rgb, veil.rgb, veil.a), sky.a);
 }
 )"};
 
@@ -187,6 +189,8 @@ void Blur(Resources& resources, Program& program, const Target& from, const Targ
 void DrawBackdrop(Resources& resources, const View& view) {
     Program& program = resources.Use(backdropShader);
     program.Set("scale", Vec4(Vec3(view.backdrop->intensity), view.Blooms() ? 0 : 1));
+    const Color& veil = view.backdrop->veil;
+    program.Set("veil", Vec4(veil.r, veil.g, veil.b, veil.a));
     resources.Bind(pictureUnit, view.backdrop->picture, Sampling::FullSize);
     glDisable(GL_BLEND);
     resources.DrawCover(Resources::Cover::BehindAll);
