@@ -6,6 +6,7 @@
 #include "core/inventory/InventorySlot.h"
 #include "core/pieces/Item.h"
 #include "core/pieces/ItemTarget.h"
+#include "core/pieces/ThrowableGroup.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "levels/drag/Rotator.h"
@@ -54,12 +55,20 @@ Gesture Pull(const Slider& slider) {
     return {Slide, grip, grip + flat / std::max(gearing * gearing, leastGearing)};
 }
 
+/// A throw that knows where it comes down is a flick there, so that a player tries the gesture that it looks like.
+Gesture Flick(const ThrowableGroup& group, const Object& landing) {
+    return {Slide, HintLocation::On(group.GetObject()), landing.Position()};
+}
+
 }  // namespace
 
 Gesture Gesture::For(const BaseComponent& piece, const Inventory* inventory) {
     if (const auto* target = dynamic_cast<const ItemTarget*>(&piece)) return Carry(*target, inventory);
     if (const auto* rotator = dynamic_cast<const Rotator*>(&piece)) return Wind(*rotator);
     if (const auto* slider = dynamic_cast<const Slider*>(&piece)) return Pull(*slider);
+    if (const auto* group = dynamic_cast<const ThrowableGroup*>(&piece); group && group->NextLanding()) {
+        return Flick(*group, *group->NextLanding());
+    }
     const Vec3 aim = HintLocation::On(piece.GetObject());
     return {dynamic_cast<const Draggable*>(&piece) ? Slide : Tap, aim, aim};
 }

@@ -11,6 +11,7 @@ ENGINE_CLASS(ThrowableGroup);
 void ThrowableGroup::Describe(Class<ThrowableGroup>& c) {
     c.Base<BaseComponent>()
         .Field("parts", &ThrowableGroup::parts)
+        .Field("landings", &ThrowableGroup::landings)
         .Field("reenableDelay", &ThrowableGroup::reenableDelay);
 }
 
@@ -37,6 +38,11 @@ void ThrowableGroup::Throw() {
     DispatchAction(ActionEventType::Action, throwIndex);
     if (++throwIndex == uses) DispatchAction(ActionEventType::Finish);
     if (throwIndex < uses) CallLater("Reenable", reenableDelay, [this] { Enable(true); });
+}
+
+Ref<Object> ThrowableGroup::NextLanding() const {
+    if (throwIndex >= uses || throwIndex >= static_cast<int>(landings.size())) return {};
+    return landings[throwIndex];
 }
 
 }  // namespace orvex

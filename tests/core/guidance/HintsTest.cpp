@@ -1,9 +1,11 @@
 #include "ClassroomTest.h"
+#include "core/guidance/Gesture.h"
 #include "core/guidance/HintManager.h"
 #include "core/guidance/HintPointer.h"
 #include "core/guidance/Hints.h"
 #include "core/inventory/InventoryItem.h"
 #include "core/level/LogicObject.h"
+#include "core/pieces/ThrowableGroup.h"
 #include "engine/scene/Class.h"
 #include "support/Near.h"
 
@@ -120,6 +122,33 @@ TEST_F(HintsTest, ARunningHintEndsWithItsPieceOrItsLevel) {
     GoTo("Level60");
     EXPECT_FALSE(level);
     EXPECT_TRUE(Hints::ShowHint());
+}
+
+TEST_F(HintsTest, AThrowThatKnowsWhereItLandsIsActedOutAsAFlickThere) {
+    Enter(
+        R"(Seed: {under: Safe, view: SafeView, at: [-.2, 1.3, 0], ThrowableGroup: {parts: [A, B], landings: [LandA, LandB]},
+          BoxCollider: {isTrigger: true, size: .3}}
+  Pebbles: {under: Safe, view: SafeView, at: [.5, 1.3, 0], ThrowableGroup: {parts: [C]}, BoxCollider: {isTrigger: true, size: .3}}
+  A: {GameObjectBehaviour: {}, rules: [{when: Seed.Action, call: SetActive, args: [false]}]}
+  B: {GameObjectBehaviour: {}, rules: [{when: Seed.Action, call: SetActive, args: [false]}]}
+  C: {GameObjectBehaviour: {}, rules: [{when: Pebbles.Action, call: SetActive, args: [false]}]}
+  LandA: {at: [1.2, 0, -1.5]}
+  LandB: {at: [2.6, 0, -1.2]})");
+    const auto flick = [&] { return Gesture::For(Get<ThrowableGroup>("Seed"), nullptr); };
+    EXPECT_EQ(flick().type, TutorialPointer::PointerType::Slide);
+    EXPECT_EQ(flick().end, Find("LandA").Position());
+    // Without landings a throw stays a tap.
+    EXPECT_EQ(Gesture::For(Get<ThrowableGroup>("Pebbles"), nullptr).type, TutorialPointer::PointerType::Tap);
+
+    // The flick throws, wherever the finger lifts, and the next one goes to the next landing.
+    Tap("SafeView/Opener");
+    Stroke(PixelOf("Seed"), PixelOf(Find("LandA").Position()));
+    EXPECT_FALSE(Find("A").IsActive());
+    EXPECT_TRUE(Find("B").IsActive());
+    EXPECT_EQ(flick().end, Find("LandB").Position());
+    Tap("Seed");
+    EXPECT_FALSE(Find("B").IsActive());
+    EXPECT_FALSE(Get<ThrowableGroup>("Seed").NextLanding());
 }
 
 }  // namespace
