@@ -8,6 +8,7 @@
 #include "core/pieces/ItemTarget.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "levels/drag/DragOnPlane.h"
 #include "levels/drag/Rotator.h"
 #include "levels/drag/Slider.h"
 
@@ -54,12 +55,20 @@ Gesture Pull(const Slider& slider) {
     return {Slide, grip, grip + flat / std::max(gearing * gearing, leastGearing)};
 }
 
+/// From the plug to its socket, so that the arrow acts out the drag that plugs it in.
+Gesture Plug(const CableHandle& handle) {
+    const Vec3 grip = HintLocation::On(handle.GetObject());
+    const Ref<Object>& socket = handle.Target();
+    return {Slide, grip, socket ? socket->Position() : grip};
+}
+
 }  // namespace
 
 Gesture Gesture::For(const BaseComponent& piece, const Inventory* inventory) {
     if (const auto* target = dynamic_cast<const ItemTarget*>(&piece)) return Carry(*target, inventory);
     if (const auto* rotator = dynamic_cast<const Rotator*>(&piece)) return Wind(*rotator);
     if (const auto* slider = dynamic_cast<const Slider*>(&piece)) return Pull(*slider);
+    if (const auto* handle = dynamic_cast<const CableHandle*>(&piece)) return Plug(*handle);
     const Vec3 aim = HintLocation::On(piece.GetObject());
     return {dynamic_cast<const Draggable*>(&piece) ? Slide : Tap, aim, aim};
 }
