@@ -9,6 +9,7 @@
 #include "core/pieces/ThrowableGroup.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "levels/drag/DragOnPlane.h"
 #include "levels/drag/Rotator.h"
 #include "levels/drag/Slider.h"
 
@@ -60,6 +61,13 @@ Gesture Flick(const ThrowableGroup& group, const Object& landing) {
     return {Slide, HintLocation::On(group.GetObject()), landing.Position()};
 }
 
+/// From the plug to its socket, so that the arrow acts out the drag that plugs it in.
+Gesture Plug(const CableHandle& handle) {
+    const Vec3 grip = HintLocation::On(handle.GetObject());
+    const Ref<Object>& socket = handle.Target();
+    return {Slide, grip, socket ? socket->Position() : grip};
+}
+
 }  // namespace
 
 Gesture Gesture::For(const BaseComponent& piece, const Inventory* inventory) {
@@ -69,6 +77,7 @@ Gesture Gesture::For(const BaseComponent& piece, const Inventory* inventory) {
     if (const auto* group = dynamic_cast<const ThrowableGroup*>(&piece); group && group->NextLanding()) {
         return Flick(*group, *group->NextLanding());
     }
+    if (const auto* handle = dynamic_cast<const CableHandle*>(&piece)) return Plug(*handle);
     const Vec3 aim = HintLocation::On(piece.GetObject());
     return {dynamic_cast<const Draggable*>(&piece) ? Slide : Tap, aim, aim};
 }

@@ -55,6 +55,8 @@ public:
     bool connected = false;
 
     void EnablePlugging(BoolArgument flag) { canPlug = flag; }
+    /// The socket that it goes into; empty when it has none.
+    const engine::Ref<engine::Object>& Target() const { return target; }
     /// From wherever it is. Nothing happens without a socket, or while it may not be plugged.
     void Connect();
     bool HintEnabled() const override { return hintEnabled && canPlug; }
