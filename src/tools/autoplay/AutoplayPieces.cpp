@@ -47,8 +47,10 @@ bool IsBelow(const Object& object, const Object& ancestor) {
 
 Coroutine Autoplay::ProcessComponent(Ref<BaseComponent> piece) {
     // A terminal whose puzzle is open already (a player may have left it so) is pressed behind the puzzle's screen:
-    // pressing it again would open the puzzle a second time over the first.
-    if (piece.As<PuzzleConnector>() && Puzzles::CurrentPuzzle()) {
+    // pressing it again would open the puzzle a second time over the first. A puzzle that was left, though, stays
+    // loaded for the way back in, and takes that press as usual.
+    if (piece.As<PuzzleConnector>() && levelCurrent && levelCurrent->state == LevelLocation::Puzzle &&
+        Puzzles::CurrentPuzzle()) {
         co_await SolvePuzzle();
         co_return;
     }
