@@ -46,6 +46,14 @@ bool IsBelow(const Object& object, const Object& ancestor) {
 }  // namespace
 
 Coroutine Autoplay::ProcessComponent(Ref<BaseComponent> piece) {
+    // A terminal whose puzzle is open already (a player may have left it so) is pressed behind the puzzle's screen:
+    // pressing it again would open the puzzle a second time over the first. A puzzle that was left, though, stays
+    // loaded for the way back in, and takes that press as usual.
+    if (piece.As<PuzzleConnector>() && levelCurrent && levelCurrent->state == LevelLocation::Puzzle &&
+        Puzzles::CurrentPuzzle()) {
+        co_await SolvePuzzle();
+        co_return;
+    }
     // The calls that a finger's press and release on its collider make.
     CallSoon("PointerDown", [piece] { static_cast<PointerTarget&>(*piece).PointerPressed(); });
     co_await Seconds(pressWait);
