@@ -248,7 +248,7 @@ TEST_F(GraphicsTest, OverlaysAreOrderedClippedAndUntouchedByEffects) {
     EXPECT_THAT(picture.At(40, 10), Shows(0));
 }
 
-TEST_F(GraphicsTest, SpritesAndGlyphsShareADrawCallAndAtlasesCanChange) {
+TEST_F(GraphicsTest, SpritesAndGlyphsShareABatchDrawnInRunsAndAtlasesCanChange) {
     Show("");
     const auto atlas = std::make_shared<Texture>(Bitmap({8, 8}, {255, 0, 0, 255}));
     Bitmap ramp({64, 1});
@@ -257,13 +257,20 @@ TEST_F(GraphicsTest, SpritesAndGlyphsShareADrawCallAndAtlasesCanChange) {
     using enum DrawList::Mode;
     Sheet& sheet = Object::Create("Sheet").Add<Sheet>();
     sheet.AddQuad({.image = atlas}, {{0, 0}, {40, 40}}, {.mode = Image});
+    sheet.AddQuad({}, {{60, 0}, {80, 20}}, {.color = {0, 0, 255, 255}});
     sheet.AddQuad({.glyphs = glyphs}, {{0, 50}, {100, 60}}, {.mode = Glyph});
     sheet.AddQuad({.glyphs = glyphs}, {{0, 60}, {100, 70}}, {.mode = Glyph, .edge = 0.3f});
+    sheet.AddQuad({}, {{80, 0}, {100, 20}}, {.color = {0, 255, 0, 255}});
     sheet.AddQuad({.glyphs = glyphs}, {{0, 70}, {100, 80}}, {.mode = Glyph, .softness = 0.3f});
+    sheet.AddQuad({.image = atlas}, {{40, 0}, {60, 40}}, {.color = {255, 255, 255, 128}, .mode = Image});
     Draw();
 
-    EXPECT_EQ(The<Graphics>().DrawCalls(), 1);
+    // A run of the sprite and a plain square, one of the glyphs and the other square, and one of the last sprite.
+    EXPECT_EQ(The<Graphics>().DrawCalls(), 3);
     EXPECT_THAT(picture.At(30, 30), Shows(0xFF0000));
+    EXPECT_THAT(picture.At(70, 10), Shows(0x0000FF));
+    EXPECT_THAT(picture.At(90, 10), Shows(0x00FF00));
+    EXPECT_THAT(picture.At(50, 30), Shows(0x800000));
     EXPECT_THAT(picture.At(47, 55), Shows(0));
     EXPECT_THAT(picture.At(53, 55), Shows(0xFFFFFF));
     EXPECT_THAT(picture.At(35, 65), Shows(0xFFFFFF));
@@ -277,6 +284,27 @@ TEST_F(GraphicsTest, SpritesAndGlyphsShareADrawCallAndAtlasesCanChange) {
 
     atlas->Replace(Bitmap({16, 16}, {0, 0, 255, 255}));
     EXPECT_THAT(Picture().At(30, 10), Shows(0x0000FF));
+}
+
+TEST_F(GraphicsTest, SpritesAndGlyphsThatTakeManyTurnsStayOneDrawCall) {
+    Show("");
+    const auto atlas = std::make_shared<Texture>(Bitmap({8, 8}, {255, 0, 0, 255}));
+    const auto glyphs = std::make_shared<Texture>(Bitmap({8, 8}, {255, 255, 255, 255}));
+    using enum DrawList::Mode;
+    // A labelled button after another, as on a map: sixty turns between the atlases.
+    constexpr int buttons = 30;
+    Sheet& sheet = Object::Create("Sheet").Add<Sheet>();
+    for (int i = 0; i < buttons; ++i) {
+        const float x = i * 3.f;
+        sheet.AddQuad({.image = atlas}, {{x, 0}, {x + 3, 10}}, {.mode = Image});
+        sheet.AddQuad({.glyphs = glyphs}, {{x, 10}, {x + 3, 20}}, {.mode = Glyph});
+    }
+    Draw();
+
+    EXPECT_EQ(The<Graphics>().DrawCalls(), 1);
+    EXPECT_THAT(picture.At(1, 5), Shows(0xFF0000));
+    EXPECT_THAT(picture.At(88, 5), Shows(0xFF0000));
+    EXPECT_THAT(picture.At(88, 15), Shows(0xFFFFFF));
 }
 
 TEST_F(GraphicsTest, DrawingKeepsNoMeshOrTextureAlive) {

@@ -87,12 +87,14 @@ vec3 Shade() {
 // cost of four plain reads.
 vec4 Picture() {
     ivec2 here = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(picture, 0) - 1;
+    // The columns and rows of the neighbours, kept within the picture once for all nine.
+    ivec3 columns = ivec3(max(here.x - 1, 0), here.x, min(here.x + 1, textureSize(picture, 0).x - 1));
+    ivec3 rows = ivec3(max(here.y - 1, 0), here.y, min(here.y + 1, textureSize(picture, 0).y - 1));
     // From the bottom left, a row at a time: 4 is the pixel itself.
     vec4 near[9];
     float bright[9];
     for (int i = 0; i < 9; ++i) {
-        near[i] = texelFetch(picture, clamp(here + ivec2(i % 3 - 1, i / 3 - 1), ivec2(0), last), 0);
+        near[i] = texelFetch(picture, ivec2(columns[i % 3], rows[i / 3]), 0);
         bright[i] = dot(near[i].rgb, vec3(0.3, 0.55, 0.15));
     }
     // The brightness of each corner of the pixel, the mean of the four texels round it, to its opposite's.

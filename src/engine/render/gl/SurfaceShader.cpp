@@ -32,6 +32,32 @@ float Peak(vec3 color) {
     return max(color.r, max(color.g, color.b));
 }
 
+uniform float exposure;
+
+// A gentle toe and a long shoulder. Each colour leaks a little into the others, so that strong light turns pale.
+vec3 Filmic(vec3 light) {
+    vec3 x = max(light, 0.0) * exposure;
+    x = mix(x, vec3(dot(x, vec3(0.3, 0.5, 0.2))), 0.025);
+    return min(x * (1.12 * x + 0.07) / (x * (1.09 * x + 0.44) + 0.14), 1.0);
+}
+
+vec3 ToDisplay(vec3 linear) {
+    vec3 root = sqrt(linear);
+    vec3 fourthRoot = sqrt(root);
+    vec3 curve = 0.662003 * root + 0.684122 * fourthRoot - 0.323584 * sqrt(fourthRoot) - 0.022541 * linear;
+    return mix(12.92 * linear, curve, step(0.0031308, linear));
+}
+
+vec3 ToLinear(vec3 display) {
+    return display * (display * (display * 0.305306 + 0.682171) + 0.012523);
+}
+
+// The colour on the screen, fogged, and in alpha how much of it blooms.
+vec4 Seen(vec3 light, vec3 shown, vec4 haze) {
+    float bloom = clamp((Peak(light) - 1.3) * 0.4, 0.0, 1.0) * (1.0 - haze.a);
+    return vec4(mix(ToDisplay(shown), haze.rgb, haze.a), bloom);
+}
+
 vec3 Fill(vec3 direction) {
     return mix(fillBelow, fillAbove, direction.y * 0.5 + 0.5);
 }
@@ -98,6 +124,10 @@ Shade Illuminate(vec3 position, vec3 normal, vec3 albedo, vec3 baked, vec3 glow,
     return Illuminate(position, normal, albedo, baked, glow, finish, Lamps(position, normal, albedo, finish));
 }
 
+// Light found at the vertices, with nothing that varies it across a surface, goes to the screen's colours there too,
+// once lit and once in shadow: a pixel only mixes the two by how much of the key light reaches it.
+#define SEEN_AT_VERTICES (LIT && !PER_PIXEL && !TEXTURED)
+
 VARYING vec4 haze;
 // Multisampling would otherwise run these past the edges of thin triangles, into sparkles.
 centroid VARYING vec4 paint;
@@ -110,6 +140,9 @@ centroid VARYING vec3 surfaceFinish;
 // Lamps light gently and from near by: their share changes too slowly across a surface to be worth each pixel.
 centroid VARYING vec3 lampLight;
     #endif
+#elif SEEN_AT_VERTICES
+centroid VARYING vec4 litSeen;
+centroid VARYING vec4 shadedSeen;
 #elif LIT
 VARYING vec3 keyShare;
 #endif
@@ -181,8 +214,13 @@ void main() {
     #endif
 #elif LIT
     Shade shade = Illuminate(world.xyz, direction, paint.rgb, baked * lamps, given, fullFinish);
+    #if SEEN_AT_VERTICES
+    litSeen = Seen(shade.rest + shade.key, Filmic(shade.rest + shade.key), haze);
+    shadedSeen = Seen(shade.rest, Filmic(shade.rest), haze);
+    #else
     keyShare = shade.key;
     paint.rgb = shade.rest;
+    #endif
 #endif
 
 #if SHADOW_TAPS > 0
@@ -205,31 +243,12 @@ uniform highp sampler2DShadow shadowMap;
 uniform sampler2D image;
 uniform float shadowStrength;
 uniform float shadowBlur;
-uniform float exposure;
 uniform float cutoff;
 uniform float time;
 uniform float leastAlpha;
 uniform vec2 alphaUse;  // how much of the coverage, and of the bloom, is written as alpha
 
 out vec4 result;
-
-// A gentle toe and a long shoulder. Each colour leaks a little into the others, so that strong light turns pale.
-vec3 Filmic(vec3 light) {
-    vec3 x = max(light, 0.0) * exposure;
-    x = mix(x, vec3(dot(x, vec3(0.3, 0.5, 0.2))), 0.025);
-    return min(x * (1.12 * x + 0.07) / (x * (1.09 * x + 0.44) + 0.14), 1.0);
-}
-
-vec3 ToDisplay(vec3 linear) {
-    vec3 root = sqrt(linear);
-    vec3 fourthRoot = sqrt(root);
-    vec3 curve = 0.662003 * root + 0.684122 * fourthRoot - 0.323584 * sqrt(fourthRoot) - 0.022541 * linear;
-    return mix(12.92 * linear, curve, step(0.0031308, linear));
-}
-
-vec3 ToLinear(vec3 display) {
-    return display * (display * (display * 0.305306 + 0.682171) + 0.012523);
-}
 
 float KeyVisibility() {
 #if SHADOW_TAPS > 0
@@ -282,6 +301,8 @@ void main() {
                              lampLight * texel.rgb);
     vec3 light = shade.rest + shade.key * KeyVisibility();
     #endif
+#elif SEEN_AT_VERTICES
+    vec4 seen = mix(shadedSeen, litSeen, KeyVisibility());
 #elif LIT
     vec3 light = surface.rgb + texel.rgb * keyShare * KeyVisibility();
     #if TEXTURED
@@ -293,12 +314,14 @@ void main() {
     vec3 light = ownLight * texel.rgb;
 #endif
 
+#if !SEEN_AT_VERTICES
     vec3 shown = Filmic(light);
-#if !LIT && !PORTAL
+    #if !LIT && !PORTAL
     shown = clamp(shown + surface.rgb, 0.0, 1.0);
+    #endif
+    vec4 seen = Seen(light, shown, haze);
 #endif
-    float bloom = clamp((Peak(light) - 1.3) * 0.4, 0.0, 1.0) * (1.0 - haze.a);
-    result = alpha * vec4(mix(ToDisplay(shown), haze.rgb, haze.a), alphaUse.x + alphaUse.y * bloom);
+    result = alpha * vec4(seen.rgb, alphaUse.x + alphaUse.y * seen.a);
 }
 )";
 
