@@ -16,6 +16,7 @@
 #include "levels/mechanisms/LightsConsole.h"
 #include "levels/mechanisms/Lockpick.h"
 #include "levels/mechanisms/MixerMachine.h"
+#include "levels/mechanisms/TelegraphKey.h"
 #include "support/game/MechanismTest.h"
 
 namespace orvex {
@@ -476,6 +477,92 @@ TEST_F(Panels, APickSwingsToAndFroAndOnlyItsPlaceOpensTheLock) {
     Wait(0.2f);
     EXPECT_EQ(Reports(), 1);
     EXPECT_NEAR(Find("Lock").Euler().y, 90, 0.01f);
+}
+
+/// A telegraph key that sends "A N", dot dash, dash dot: the dot paddle at x 0, the dash paddle at x 2.
+constexpr std::string_view telegraphKey = R"(Dot: {Touchable: {disableOnTouch: false}, BoxCollider: {}}
+  Dash: {at: [2, 0, 0], Touchable: {disableOnTouch: false}, BoxCollider: {}}
+  Lamp: {MaterialStyle: {color: black}}
+  Tape: {WorldText: {}}
+  Board:
+    TelegraphKey: {dotTouch: Dot, dashTouch: Dash, code: ".- -.", lamp: Lamp, lampOnColor: white, lampOffColor: black, sentText: Tape, soundOnWrong: locked, hintSeen: true})";
+
+TEST_F(Panels, AKeySendsItsWordStrokeByStrokeAndAWrongStrokeStartsItAgain) {
+    LoadBoard(telegraphKey);
+    auto& key = Get<TelegraphKey>("Board");
+    const auto tape = [&] { return Get<Text>("Tape").text; };
+    const auto hinted = [&] { return key.HintPiece() ? key.HintPiece()->GetObject().name : "none"; };
+    const auto lamp = [&] { return Get<MaterialStyle>("Lamp").GetColor(MaterialStyle::colorId); };
+    constexpr Vec2 dot{0, 0};
+    constexpr Vec2 dash{2, 0};
+    EXPECT_TRUE(key.HintEnabled());
+    EXPECT_FALSE(Get<Touchable>("Dot").HintEnabled()) << "the key offers the hint";
+    EXPECT_EQ(hinted(), "Dot");
+
+    Tap(dot);
+    Step();
+    EXPECT_EQ(lamp(), colors::white) << "the lamp flashes the stroke";
+    EXPECT_EQ(tape(), "\u2022") << "a letter under way shows its strokes";
+    EXPECT_EQ(hinted(), "Dash");
+    Wait(0.5f);
+    EXPECT_EQ(lamp(), colors::black) << "and goes out after a dot";
+    Tap(dash);
+    Step();
+    EXPECT_EQ(tape(), "A") << "a whole letter shows as the letter";
+    EXPECT_EQ(hinted(), "Dash");
+
+    // A dot where the N's dash should be: the word starts again, and says so.
+    Tap(dot);
+    Step();
+    EXPECT_TRUE(IsHeard("locked"));
+    EXPECT_EQ(key.sent, 0);
+    EXPECT_EQ(tape(), "");
+    EXPECT_EQ(hinted(), "Dot");
+    EXPECT_EQ(Reports(), 0);
+
+    for (const Vec2 at : {dot, dash, dash}) {
+        Tap(at);
+        Wait(0.5f);
+    }
+    EXPECT_EQ(tape(), "A\u2014");
+    EXPECT_EQ(Reports(), 0);
+    Tap(dot);
+    Step();
+    EXPECT_EQ(tape(), "AN");
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_FALSE(Get<Touchable>("Dot").isEnabled);
+    EXPECT_FALSE(Get<Touchable>("Dash").isEnabled);
+    EXPECT_FALSE(key.HintEnabled());
+    EXPECT_EQ(hinted(), "none");
+    key.Skip();
+    EXPECT_EQ(Reports(), 0) << "the word goes out once";
+}
+
+TEST_F(Panels, SkippingAKeySendsTheRestOfItsWordOnceButNotWhileItIsDead) {
+    LoadBoard(telegraphKey);
+    auto& key = Get<TelegraphKey>("Board");
+    Get<Touchable>("Dash").Enable(false);
+    key.Skip();
+    Step();
+    EXPECT_EQ(Reports(), 0);
+    EXPECT_FALSE(key.HintEnabled());
+
+    Get<Touchable>("Dash").Enable(true);
+    Tap({0, 0});
+    Step();
+    key.Skip();
+    Step();
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(Get<Text>("Tape").text, "AN");
+    key.Skip();
+    EXPECT_EQ(Reports(), 0);
+}
+
+TEST(MorseToLetters, ReadsEachLetterAndKeepsTheStrokesOfOneThatMorseLacks) {
+    EXPECT_EQ(MorseToLetters("-.. .-. --- .--."), "DROP");
+    EXPECT_EQ(MorseToLetters("...--  .----"), "31") << "a double gap is one";
+    EXPECT_EQ(MorseToLetters("...---... ."), "\u2022\u2022\u2022\u2014\u2014\u2014\u2022\u2022\u2022E");
+    EXPECT_EQ(MorseToLetters(""), "");
 }
 
 TEST_F(Panels, MixerSlidersKeepABarApartAndColourTheLayers) {
