@@ -36,6 +36,7 @@ std::vector<Object*> ShowCopies(Object& parent, std::size_t count) {
 
 void DailyChallengeCard::ShowTubes(const std::vector<std::vector<int>>& board) {
     if (!tubes || ballColors.empty()) return;
+    tubes->SetActive(true);
     const std::vector<Object*> shown = ShowCopies(*tubes, board.size());
     for (std::size_t t = 0; t < shown.size(); ++t) {
         // The column stacks from the top, and the board lists each tube from the bottom.
@@ -51,6 +52,10 @@ void DailyChallengeCard::ShowTubes(const std::vector<std::vector<int>>& board) {
     const float width = tubes->GetOrAdd<Rectangle>().Size().x;
     const float scale = width > tubesWidth && tubesWidth > 0 ? tubesWidth / width : 1.f;
     tubes->SetLocalScale(Vec3(scale, scale, 1));
+}
+
+void DailyChallengeCard::HideTubes() {
+    if (tubes) tubes->SetActive(false);
 }
 
 void DailyChallengeCard::SetPreview(TexturePtr texture) {

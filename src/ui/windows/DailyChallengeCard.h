@@ -26,6 +26,8 @@ public:
     void SetCompleteState(bool done);
     /// Draws a ball-sort board on its face, as many tubes as it has: each a list of colour ids, bottom first.
     void ShowTubes(const std::vector<std::vector<int>>& board);
+    /// For an item that is no ball-sort board: its picture alone stands for it.
+    void HideTubes();
 
     DailyChallengeItem challengeItem;
 

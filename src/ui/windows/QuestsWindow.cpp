@@ -72,7 +72,8 @@ void QuestsWindow::Describe(Class<QuestsWindow>& c) {
     c.Field("challengeTimer", &QuestsWindow::challengeTimer).Required();
     c.Field("challenges", &QuestsWindow::challenges).Required();
     c.Field("levelThumbnailPathFormat", &QuestsWindow::levelThumbnailPathFormat)
-        .Field("puzzleThumbnailPathFormat", &QuestsWindow::puzzleThumbnailPathFormat);
+        .Field("puzzleThumbnailPathFormat", &QuestsWindow::puzzleThumbnailPathFormat)
+        .Field("puzzlePictures", &QuestsWindow::puzzlePictures);
 }
 
 void QuestsWindow::Init(IUIParent* newParent) {
@@ -234,7 +235,12 @@ void QuestsWindow::OnChallengeUpdated(const DailyChallengeSetting& setting) {
             if (i >= std::ssize(items)) continue;
             card.challengeItem = items[i];
             // The drawn face shows the board that the card opens, tube for tube.
-            if (const auto tubes = TubesOf(items[i]); !tubes.empty()) card.ShowTubes(tubes);
+            // Another game's board, or a room, is shown by its picture: never by the tubes drawn as a stand-in.
+            if (const auto tubes = TubesOf(items[i]); !tubes.empty()) {
+                card.ShowTubes(tubes);
+            } else {
+                card.HideTubes();
+            }
             const std::string address = ThumbnailAddress(setting, i);
             // Without a picture the card keeps its drawn face.
             if (address.empty() || !The<Assets>().Find(address)) continue;
@@ -258,7 +264,10 @@ std::string QuestsWindow::ThumbnailAddress(const DailyChallengeSetting& setting,
     const Ref<Arcade> arcade = Arcade::Instance();
     const auto game = arcade ? arcade->GetPuzzleSettingById(item.puzzleSettings.puzzleId) : nullptr;
     if (!game) return {};
-    return fmt::format(fmt::runtime(puzzleThumbnailPathFormat), game->puzzleName, index);
+    std::string board = fmt::format(fmt::runtime(puzzleThumbnailPathFormat), game->puzzleName, index);
+    const int id = item.puzzleSettings.puzzleId;
+    if (The<Assets>().Find(board) || id < 0 || id >= std::ssize(puzzlePictures)) return board;
+    return puzzlePictures[static_cast<std::size_t>(id)];
 }
 
 void QuestsWindow::UpdateChallengesState() {

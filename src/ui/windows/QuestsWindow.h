@@ -86,6 +86,8 @@ private:
     /// Where the thumbnail bake puts every level's picture, the challenges' too.
     std::string levelThumbnailPathFormat = "Assets/UI/Thumbnails/Levels/{0}Thumbnail.png";
     std::string puzzleThumbnailPathFormat = "Assets/UI/Thumbnails/Puzzles/{0}Thumbnail{1}.png";
+    /// By puzzle id, the picture of a game whose board has no thumbnail of its own, as its cabinet shows it.
+    std::vector<std::string> puzzlePictures;
     std::vector<engine::Ref<DailyChallengeCard>> challengeCards;
 
     float defaultXPosition = 0;

@@ -1,5 +1,6 @@
 #include "core/settings/Language.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Rectangle.h"
 #include "engine/text/Text.h"
 #include "progression/missions/DailyChallenges.h"
@@ -106,6 +107,23 @@ TEST_F(QuestsWindowTest, ADailyChangeWhileOpenRefillsTheCards) {
     Wait(1);
     EXPECT_TRUE(Find("Card0").Get<CustomButton>()->IsEnabled());
     EXPECT_TRUE(Find("Card0/Face/Play").IsActive());
+}
+
+TEST_F(QuestsWindowTest, ABoardOfAnotherGameShowsThatGamesPictureAndNoBallSortTubes) {
+    Write("Settings/DailyChallenges.yaml", R"(
+class: DailyChallengeSettings
+challenges:
+  - {id: 0, challengeItems: [{puzzleSettings: {puzzleId: 0, difficultyId: 100}}, {puzzleSettings: {puzzleId: 1, difficultyId: 100}}]}
+rewards: [{id: 0, rewardType: Battery, amount: 50}]
+)");
+    OpenAt(1);
+    Wait(.5f);
+    // The ball-sort board is drawn as it stands, with no picture over it.
+    EXPECT_TRUE(Find("Card0/Face/Well/Tubes").IsActive());
+    EXPECT_FALSE(Find("Card0/Face/Well/Picture").Get<Picture>()->texture);
+    // The box-pushing board is the box-pushing game's picture alone.
+    EXPECT_FALSE(Find("Card1/Face/Well/Tubes").IsActive());
+    EXPECT_TRUE(Find("Card1/Face/Well/Picture").Get<Picture>()->texture);
 }
 
 TEST_F(QuestsWindowTest, ChangingTheLanguageRewritesEachRowsTitleAndState) {

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "core/flow/GameProgress.h"
 #include "core/flow/InGameCurrency.h"
 #include "core/save/Persistence.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Rectangle.h"
 #include "engine/text/Text.h"
+#include "progression/missions/DailyChallenges.h"
 #include "progression/missions/MissionsFixture.h"
 #include "puzzles/arcade/Arcade.h"
 #include "support/LogCapture.h"
@@ -198,6 +201,14 @@ TEST_F(WindowsTest, ThePauseMenusMissionsOpenOnTheMissionsWhereverTheQuestsWereL
 
 TEST_F(WindowsTest, AChallengeCardDrawsTheBallSortBoardThatItOpensTubeForTube) {
     StartPlaying();
+    // On to the first challenge of the rotation that has a ball-sort board.
+    DailyChallenges& daily = *DailyChallenges::Instance();
+    const auto hasBallSort = [&] {
+        return std::ranges::any_of(daily.CurrentSetting()->challengeItems, [](const DailyChallengeItem& item) {
+            return !item.levelSettings && item.puzzleSettings.puzzleId == 0;
+        });
+    };
+    for (int day = 0; day < 20 && !hasBallSort(); ++day) daily.NextChallenge();
     Windows::Instance()->OpenQuestsWindow(QuestsWindow::challengesTab);
     Wait(1);
     // Every shipped board has seven full tubes and two empty ones.
