@@ -3,7 +3,9 @@
 #include "engine/canvas/SliderBar.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "levels/drag/Rotator.h"
 #include "levels/drag/Slider.h"
+#include "levels/scripts/Level52.h"
 
 // These look at where a piece and its track are drawn, as a player does, and then only move the pointer.
 
@@ -64,11 +66,8 @@ void Slide(Session& session, Words& words) {
     Trace(session, slideSeconds, [&](float t) { return from + stroke * t; });
 }
 
-/// turn PATH by DEGREES: clockwise on the screen.
-void Turn(Session& session, Words& words) {
-    const std::string path = words.Take();
-    if (!words.Take("by")) throw Failure("expected 'by DEGREES'");
-    const float degrees = words.TakeNumber();
+/// Clockwise on the screen.
+void TurnBy(Session& session, const std::string& path, float degrees) {
     const Vec2 aim = AimAt(session, path);
     Vec2 pivot{0};
     AwaitObject(session, path, [&](const Object& object) {
@@ -82,6 +81,37 @@ void Turn(Session& session, Words& words) {
         const float radius = Lerp(grip, std::max(grip, circleRadius * CanvasScale()), t);
         return pivot + Vec2(std::cos(angle), std::sin(angle)) * radius;
     });
+}
+
+/// turn PATH by DEGREES: clockwise on the screen.
+void Turn(Session& session, Words& words) {
+    const std::string path = words.Take();
+    if (!words.Take("by")) throw Failure("expected 'by DEGREES'");
+    TurnBy(session, path, words.TakeNumber());
+}
+
+/// upright PATH: a wheel of the post office's symbol lock, wound forwards until the first of its two symbols stands
+/// upright and back until the second does, as far as a player who looks at them would. They start as the level's
+/// random source turns them.
+void Upright(Session& session, Words& words) {
+    constexpr int quarters = 4;
+    const std::string path = words.Take();
+    int forwards = 0;
+    int back = 0;
+    AwaitObject(session, path, [&](const Object& object) -> Objection {
+        const auto* wheel = object.GetInTree<orvex::Rotator>();
+        for (const orvex::Level52* lock : FindAll<orvex::Level52>()) {
+            // The left wheel turns the first two symbols, the right wheel the others.
+            const int first = wheel == lock->leftWheel.Get() ? 0 : wheel == lock->rightWheel.Get() ? 2 : -1;
+            if (first < 0 || lock->snapPositions.size() < quarters) continue;
+            forwards = (quarters - lock->snapPositions[first]) % quarters;
+            back = lock->snapPositions[first + 1];
+            return {};
+        }
+        return "it is no wheel of a symbol lock";
+    });
+    if (forwards) TurnBy(session, path, 90.f * forwards);
+    if (back) TurnBy(session, path, -90.f * back);
 }
 
 /// expect progress PATH PROGRESS: of a slider or rotator, or of a slider of the interface.
@@ -106,6 +136,7 @@ void Progress(Session& session, Words& words) {
 const bool added = AddVerbs({
     {"slide", Slide},
     {"turn", Turn},
+    {"upright", Upright},
     {"expect progress", Progress},
 });
 
