@@ -13,6 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr float fullTurn = 360;
+/// `maxDelta` is for a frame at this rate.
+constexpr float framesASecond = 60;
 
 }  // namespace
 
@@ -84,9 +86,20 @@ void Rotator::OnPointerDown() {
     mouseAngle = PointerAngle();
 }
 
+void Rotator::OnPointerUp() {
+    // A finger often lifts in the frame in which it last moved, and that move belongs to the drag that it ends.
+    if (doUpdate && inited) HandleDrag();
+    Draggable::OnPointerUp();
+}
+
 void Rotator::HandleDrag() {
     dragDelta = TakePointerDelta() * sensitivity;
-    if (maxDelta > 0) dragDelta = std::clamp(dragDelta, -maxDelta, maxDelta);
+    if (maxDelta > 0) {
+        // A long frame lets a finger go further round than a short one: the limit grows with it, or a brisk turn
+        // would be cut short and snap back to where it began.
+        const float limit = maxDelta * std::max(1.f, The<Clock>().Delta() * framesASecond);
+        dragDelta = std::clamp(dragDelta, -limit, limit);
+    }
     if (limitDragDirection && (dragDelta >= 0) != StartsAtMin()) dragDelta = 0;
     targetAngle += dragDelta;
     if (!HasLimits()) return;

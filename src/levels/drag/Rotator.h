@@ -49,6 +49,7 @@ public:
 protected:
     void Init() override;
     void OnPointerDown() override;
+    void OnPointerUp() override;
     void HandleDrag() override;
     void UpdateMovement() override;
 
@@ -72,7 +73,7 @@ private:
     float sensitivity = 1;
     /// It cannot be dragged back.
     bool limitDragDirection = false;
-    /// The most degrees in a frame; 0 for any.
+    /// The most degrees in a 60th of a second, and in proportion in a longer frame; 0 for any.
     float maxDelta = 10;
 
     /// Where the pointer was a frame ago.

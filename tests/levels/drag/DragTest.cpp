@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "core/services/Sounds.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "levels/drag/Rotator.h"
 #include "levels/drag/Slider.h"
 #include "levels/drag/Snap.h"
@@ -78,6 +80,46 @@ TEST_F(Drag, ARotatorFollowsACirclingFingerWithinItsLimits) {
         EXPECT_NEAR(rotator.currentAngle, angle, 0.05f);
         EXPECT_NEAR(rotator.progress, progress, 0.001f);
         EXPECT_NEAR(Find("It").Up().x, std::sin(glm::radians(angle)), 0.002f);
+    }
+}
+
+TEST_F(Drag, ABriskTurnInLongFramesWindsADialOnByEveryClick) {
+    // A mouse on a slow machine: few frames to a turn, and the button let go in the frame of the last move.
+    const struct {
+        float frameSeconds;
+        int degreesInAFrame;
+        std::vector<int> turns;
+        std::vector<int> clicks;
+    } cases[] = {
+        {1 / 60.f, 5, {90, 90}, {1, 2}},
+        {1 / 12.f, 45, {90, 90, 90}, {1, 2, 3}},
+        {1 / 12.f, 45, {270}, {3}},
+        {1 / 10.f, 60, {180, 180}, {2, 0}},
+    };
+    for (const auto& [frameSeconds, degreesInAFrame, turns, clicks] : cases) {
+        SCOPED_TRACE(testing::Message() << degreesInAFrame << " degrees in " << frameSeconds << " s");
+        const Rotator& rotator = LoadPiece<Rotator>("Rotator: {maxDelta: 30}, Snap: {values: [0, 90, 180, 270]}");
+        const auto feed = [&](InputEvent::Type type, int angle) {
+            const float radians = glm::radians(static_cast<float>(angle));
+            The<Input>().Feed(
+                {type, Vec2(std::sin(radians), std::cos(radians)) * pixelsPerMetre + Vec2(The<Screen>().size) / 2.f});
+        };
+        int angle = 0;
+        std::vector<int> reached;
+        for (const int turn : turns) {
+            feed(InputEvent::Type::Press, angle);
+            world.Step(frameSeconds);
+            for (const int end = angle + turn; angle != end;) {
+                angle += degreesInAFrame;
+                feed(InputEvent::Type::Move, angle);
+                if (angle == end) feed(InputEvent::Type::Release, angle);
+                world.Step(frameSeconds);
+            }
+            Wait(settleSeconds);
+            reached.push_back(Get<Snap>("It").snapPosition);
+            EXPECT_NEAR(rotator.currentAngle, angle, 0.05f);
+        }
+        EXPECT_EQ(reached, clicks);
     }
 }
 
