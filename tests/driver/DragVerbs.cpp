@@ -101,8 +101,7 @@ void Upright(Session& session, Words& words) {
     AwaitObject(session, path, [&](const Object& object) -> Objection {
         const auto* wheel = object.GetInTree<orvex::Rotator>();
         for (const orvex::Level52* lock : FindAll<orvex::Level52>()) {
-            // The left wheel turns the first two symbols, the right wheel the others.
-            const int first = wheel == lock->leftWheel.Get() ? 0 : wheel == lock->rightWheel.Get() ? 2 : -1;
+            const int first = lock->FirstSymbolOf(wheel);
             if (first < 0 || lock->snapPositions.size() < quarters) continue;
             forwards = (quarters - lock->snapPositions[first]) % quarters;
             back = lock->snapPositions[first + 1];

@@ -76,11 +76,18 @@ void Level52::RightWheelDropped() {
 }
 
 void Level52::SkipWheel(Rotator& wheel) {
-    const int first = &wheel == leftWheel.Get() ? leftSymbols : rightSymbols;
+    const int first = FirstSymbolOf(&wheel);
+    if (first < 0) return;
     // The first of the two only ever turns forwards, the second back.
     targetAngles[first] = std::ceil(targetAngles[first] / wholeTurn) * wholeTurn;
     targetAngles[first + 1] = std::floor(targetAngles[first + 1] / wholeTurn) * wholeTurn;
     DropWheel(wheel, first);
+}
+
+int Level52::FirstSymbolOf(const Rotator* wheel) const {
+    if (wheel && wheel == leftWheel.Get()) return leftSymbols;
+    if (wheel && wheel == rightWheel.Get()) return rightSymbols;
+    return -1;
 }
 
 void Level52::Update() {

@@ -34,6 +34,8 @@ public:
     void RightWheelDropped();
     /// Turns the wheel's two symbols upright, each the way that the wheel turns it, and drops the wheel.
     void SkipWheel(Rotator& wheel);
+    /// The first of the two symbols that the wheel turns, or -1 for a rotator that is no wheel of this lock.
+    int FirstSymbolOf(const Rotator* wheel) const;
 
 protected:
     void Assemble(const engine::Value& source) override;
