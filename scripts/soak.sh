@@ -47,7 +47,8 @@ script() {
     if grep -q '^postCinematic:' "Assets/Settings/Levels/$room.yaml"; then
         printf 'expect screen CINEMATIC\ntap ShowSkip\ntap Skip\n'
     fi
-    printf 'expect screen LEVEL_COMPLETE\n'
+    # The room that Autoplay finished is the one it was given, not one that the random play wandered off to.
+    printf 'expect screen LEVEL_COMPLETE\nexpect autoplay log " ----- Completed: %s ----- "\n' "$room"
 }
 
 # What stopped a run: the sanitizer's report, or else the driver's first error.
