@@ -16,6 +16,11 @@ constexpr Detail details[Graphics::qualityCount] = {
     {.perPixelLight = true, .shadowMapSize = 2048, .shadowTaps = 4, .antiAliasing = AntiAliasing::Multisample},
 };
 
+/// The meshes that each level draws. Quality 1 draws the plainest: where the light is at the vertices, the time of a
+/// frame goes mostly with its triangles, and the finer meshes of quality 1 cost a third of it for edges a little
+/// rounder.
+constexpr int meshesAt[Graphics::qualityCount] = {0, 0, 2};
+
 /// The finest meshes stray from the true shapes by about half as much as the next ones, and both stay under a pixel at
 /// a room's usual scale on a screen whose shorter side is less than this: there the finest would only add half as many
 /// triangles again.
@@ -45,7 +50,7 @@ void Graphics::SetQuality(int level) {
 int Graphics::MeshQuality() const {
     const Int2 size = The<Screen>().size;
     const bool isSmall = std::min(size.x, size.y) < finestMeshesFrom;
-    return quality == qualityCount - 1 && isSmall ? quality - 1 : quality;
+    return quality == qualityCount - 1 && isSmall ? meshesAt[quality] - 1 : meshesAt[quality];
 }
 
 void Graphics::Draw() {

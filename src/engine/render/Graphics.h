@@ -24,8 +24,8 @@ public:
     /// 0 is the plainest. It starts at the top, and is clamped to the levels that there are.
     int Quality() const { return quality; }
     void SetQuality(int level);
-    /// The quality level of the meshes that it draws: one below the top on a small screen, where the finest would
-    /// differ from the next by less than a pixel.
+    /// The quality level of the meshes that it draws: the plainest at quality 1, and one below the top at quality 2 on
+    /// a small screen, where the finest would differ from the next by less than a pixel.
     int MeshQuality() const;
 
     /// Draws every running camera and then the overlays into the window, at the size of the `Screen`.

@@ -184,7 +184,7 @@ TEST_F(GraphicsTest, OnlyAScreenWithPixelsToSpareGetsTheFinestMeshes) {
         int quality;
         int meshes;
     };
-    for (const Case& c : {Case{{1280, 720}, 2, 1}, Case{{1280, 720}, 1, 1}, Case{{1280, 720}, 0, 0},
+    for (const Case& c : {Case{{1280, 720}, 2, 1}, Case{{1280, 720}, 1, 0}, Case{{1280, 720}, 0, 0},
                           Case{{720, 1280}, 2, 1}, Case{{1920, 1080}, 2, 2}, Case{{2532, 1170}, 2, 2}}) {
         The<Screen>().size = c.screen;
         The<Graphics>().SetQuality(c.quality);
