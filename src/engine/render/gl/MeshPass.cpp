@@ -93,6 +93,7 @@ void SetShadows(Program& program, const MeshDraw& draw, const Shadows& shadows, 
     program.Set("shadowStrength", draw.shadowStrength);
     program.Set("shadowBlur", blur / side);
     program.Set("shadowOffset", blur * 0.8f + texel * 1.4f);
+    if (detail.shadowTaps > 1) program.Set("shadowTaps", detail.shadowTaps);
 }
 
 void SetFog(Program& program, const View& view) {

@@ -250,17 +250,33 @@ uniform vec2 alphaUse;  // how much of the coverage, and of the bloom, is writte
 
 out vec4 result;
 
+#if SHADOW_TAPS > 1
+// As a uniform, the count keeps the loop a loop, which the rasteriser leaves as soon as every pixel it shades at once
+// is done.
+uniform int shadowTaps;
+
+// The seeds of a sunflower cover a disc evenly, however many there are.
+float ShadowTap(int i) {
+    float turn = float(i) * 2.39996;
+    vec2 offset = vec2(cos(turn), sin(turn)) * sqrt((float(i) + 0.5) / float(SHADOW_TAPS));
+    return textureLod(shadowMap, shadowPlace + vec3(offset * shadowBlur, 0.0), 0.0);
+}
+#endif
+
 float KeyVisibility() {
 #if SHADOW_TAPS > 0
-    float lit = 0.0;
-    for (int i = 0; i < SHADOW_TAPS; ++i) {
-        // The seeds of a sunflower cover a disc evenly, however many there are.
-        float turn = float(i) * 2.39996;
-        vec2 offset = vec2(cos(turn), sin(turn)) * sqrt((float(i) + 0.5) / float(SHADOW_TAPS));
-        lit += texture(shadowMap, shadowPlace + vec3(SHADOW_TAPS > 1 ? offset * shadowBlur : vec2(0.0), 0.0));
-    }
+    #if SHADOW_TAPS > 1
+    // The outermost taps first: where the two agree, the pixel lies wholly in light or in shadow, and so would the
+    // taps between them.
+    float lit = ShadowTap(SHADOW_TAPS - 1) + ShadowTap(SHADOW_TAPS - 2);
+    int inner = fract(lit * 0.5) > 0.0 ? shadowTaps - 2 : 0;
+    for (int i = 0; i < inner; ++i) lit += ShadowTap(i);
+    lit /= float(2 + inner);
+    #else
+    float lit = textureLod(shadowMap, shadowPlace, 0.0);
+    #endif
     float isInside = step(Peak(abs(shadowPlace - 0.5)), 0.5);
-    return mix(1.0, lit / float(SHADOW_TAPS), shadowStrength * isInside);
+    return mix(1.0, lit, shadowStrength * isInside);
 #else
     return 1.0;
 #endif
