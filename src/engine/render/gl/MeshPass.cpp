@@ -81,19 +81,6 @@ void SetLights(Program& program, const MeshDraw& draw, const View& view) {
     program.Set("lightColors", colors);
 }
 
-/// Where the taps of the shadow map fall round a pixel's place in it, from the outermost in: the seeds of a sunflower
-/// cover a disc evenly, however many there are.
-std::vector<Vec4> ShadowOffsets(int taps, float radius) {
-    constexpr float goldenTurn = 2.39996f;
-    std::vector<Vec4> offsets;
-    for (int i = taps - 1; i >= 0; --i) {
-        const float turn = i * goldenTurn;
-        const float reach = radius * std::sqrt((i + 0.5f) / taps);
-        offsets.emplace_back(std::cos(turn) * reach, std::sin(turn) * reach, 0, 0);
-    }
-    return offsets;
-}
-
 void SetShadows(Program& program, const MeshDraw& draw, const Shadows& shadows, const Detail& detail,
                 const Target& map) {
     const float side = 2 * shadows.radius;
@@ -104,9 +91,8 @@ void SetShadows(Program& program, const MeshDraw& draw, const Shadows& shadows, 
     program.Set("shadowMap", shadowUnit);
     program.Set("toShadow", shadows.toLight);
     program.Set("shadowStrength", draw.shadowStrength);
+    program.Set("shadowBlur", blur / side);
     program.Set("shadowOffset", blur * 0.8f + texel * 1.4f);
-    program.Set("shadowTaps", detail.shadowTaps);
-    program.Set("shadowOffsets", ShadowOffsets(detail.shadowTaps, blur / side));
 }
 
 void SetFog(Program& program, const View& view) {

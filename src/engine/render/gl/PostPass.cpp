@@ -82,12 +82,6 @@ vec3 Shade() {
 }
 
 #if EDGE_BLUR
-// A step of brightness, among the pixel and the four beside it, under which there is no edge worth following.
-const float leastEdge = 0.02;
-// As a uniform, the count keeps the following of an edge a loop, which the rasteriser leaves at once where none of the
-// pixels that it shades together is on an edge: most of a picture, even where things are drawn.
-uniform int edgeSteps;
-
 // Finds which way an edge runs through the pixel, and averages along it. Every tap of that falls within the pixel's
 // eight neighbours, so they are read once, unfiltered, and weighed here: a software rasteriser filters a tap at the
 // cost of four plain reads.
@@ -96,40 +90,25 @@ vec4 Picture() {
     // The columns and rows of the neighbours, kept within the picture once for all nine.
     ivec3 columns = ivec3(max(here.x - 1, 0), here.x, min(here.x + 1, textureSize(picture, 0).x - 1));
     ivec3 rows = ivec3(max(here.y - 1, 0), here.y, min(here.y + 1, textureSize(picture, 0).y - 1));
-    // From the bottom left, a row at a time: 4 is the pixel itself, and the odd ones are beside it.
+    // From the bottom left, a row at a time: 4 is the pixel itself.
     vec4 near[9];
     float bright[9];
-    float least = 1.0;
-    float most = 0.0;
-    for (int i = 1; i < 9; i += 2) {
+    for (int i = 0; i < 9; ++i) {
         near[i] = texelFetch(picture, ivec2(columns[i % 3], rows[i / 3]), 0);
         bright[i] = dot(near[i].rgb, vec3(0.3, 0.55, 0.15));
-        least = min(least, bright[i]);
-        most = max(most, bright[i]);
     }
-    near[4] = texelFetch(picture, here, 0);
-    bright[4] = dot(near[4].rgb, vec3(0.3, 0.55, 0.15));
-    vec4 blurred = near[4];
-    int steps = max(most, bright[4]) - min(least, bright[4]) > leastEdge ? edgeSteps : 0;
-    for (int step = 0; step < steps; ++step) {
-        for (int i = 0; i < 9; i += i == 2 ? 4 : 2) {
-            near[i] = texelFetch(picture, ivec2(columns[i % 3], rows[i / 3]), 0);
-            bright[i] = dot(near[i].rgb, vec3(0.3, 0.55, 0.15));
-        }
-        // The brightness of each corner of the pixel, the mean of the four texels round it, to its opposite's.
-        float rising = 0.25 * (bright[5] + bright[7] + bright[8] - bright[0] - bright[1] - bright[3]);
-        float falling = 0.25 * (bright[1] + bright[2] + bright[5] - bright[3] - bright[6] - bright[7]);
-        vec2 along = vec2(falling - rising, rising + falling);
-        vec2 reach = 0.6 * along / (length(along) + 0.04);
+    // The brightness of each corner of the pixel, the mean of the four texels round it, to its opposite's.
+    float rising = 0.25 * (bright[5] + bright[7] + bright[8] - bright[0] - bright[1] - bright[3]);
+    float falling = 0.25 * (bright[1] + bright[2] + bright[5] - bright[3] - bright[6] - bright[7]);
+    vec2 along = vec2(falling - rising, rising + falling);
+    vec2 reach = 0.6 * along / (length(along) + 0.04);
 
-        // Two bilinear taps, a reach ahead and behind: the sides' pairs take the same share either way, and the
-        // corners' pair is the one on the line that the reach runs along.
-        vec2 share = abs(reach);
-        vec4 corners = reach.x * reach.y >= 0.0 ? near[0] + near[8] : near[2] + near[6];
-        blurred = (1.0 - share.x) * (1.0 - share.y) * near[4] + 0.5 * share.x * (1.0 - share.y) * (near[3] + near[5]) +
-                  0.5 * (1.0 - share.x) * share.y * (near[1] + near[7]) + 0.5 * share.x * share.y * corners;
-    }
-    return blurred;
+    // Two bilinear taps, a reach ahead and behind: the sides' pairs take the same share either way, and the corners'
+    // pair is the one on the line that the reach runs along.
+    vec2 share = abs(reach);
+    vec4 corners = reach.x * reach.y >= 0.0 ? near[0] + near[8] : near[2] + near[6];
+    return (1.0 - share.x) * (1.0 - share.y) * near[4] + 0.5 * share.x * (1.0 - share.y) * (near[3] + near[5]) +
+           0.5 * (1.0 - share.x) * share.y * (near[1] + near[7]) + 0.5 * share.x * share.y * corners;
 }
 #else
 vec4 Picture() {
@@ -245,7 +224,6 @@ void PostPass::Deliver(Resources& resources, const View& view, const Destination
         program.Set("colorFilter", effects.colorFilter.value_or(colors::white));
         program.Set("vignette", Vec2(vignette.intensity, vignette.smoothness));
         program.Set("vignetteColor", vignette.color);
-        if (blursEdges) program.Set("edgeSteps", 1);
         if (effects.bloom) {
             program.Set("bloom", bloomUnit);
             program.Set("bloomIntensity", effects.bloom->intensity * bloomGain);

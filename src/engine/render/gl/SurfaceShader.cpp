@@ -151,10 +151,6 @@ centroid VARYING vec3 ownLight;
 #endif
 #if SHADOW_TAPS > 0
 VARYING vec3 shadowPlace;
-    #if SEEN_AT_VERTICES
-// How much the key light changes what is seen: nothing on a side turned from it.
-VARYING float keyShown;
-    #endif
 #endif
 #if TEXTURED
 VARYING vec2 texturePlace;
@@ -221,10 +217,6 @@ void main() {
     #if SEEN_AT_VERTICES
     litSeen = Seen(shade.rest + shade.key, Filmic(shade.rest + shade.key), haze);
     shadedSeen = Seen(shade.rest, Filmic(shade.rest), haze);
-        #if SHADOW_TAPS > 0
-    vec4 keyChange = abs(litSeen - shadedSeen);
-    keyShown = max(Peak(keyChange.rgb), keyChange.a);
-        #endif
     #else
     keyShare = shade.key;
     paint.rgb = shade.rest;
@@ -250,6 +242,7 @@ constexpr std::string_view surfaceFragment = R"(
 uniform highp sampler2DShadow shadowMap;
 uniform sampler2D image;
 uniform float shadowStrength;
+uniform float shadowBlur;
 uniform float cutoff;
 uniform float time;
 uniform float leastAlpha;
@@ -257,37 +250,17 @@ uniform vec2 alphaUse;  // how much of the coverage, and of the bloom, is writte
 
 out vec4 result;
 
-#if SHADOW_TAPS > 0
-// As a uniform, the count of taps keeps the loops below loops, which the rasteriser leaves as soon as every pixel that
-// it shades at once is done.
-uniform int shadowTaps;
-// From the outermost in; xy only.
-uniform vec4 shadowOffsets[SHADOW_TAPS];
-
-float ShadowTap(int i) {
-    return textureLod(shadowMap, shadowPlace + vec3(shadowOffsets[i].xy, 0.0), 0.0);
-}
-
-// Less than the least step of the screen's colours.
-const float unseenChange = 0.5 / 255.0;
-#endif
-
 float KeyVisibility() {
 #if SHADOW_TAPS > 0
-    bool isInside = Peak(abs(shadowPlace - 0.5)) <= 0.5;
-    #if SEEN_AT_VERTICES
-    bool matters = isInside && shadowStrength > 0.0 && keyShown > unseenChange;
-    #else
-    bool matters = isInside && shadowStrength > 0.0;
-    #endif
-    // The outermost taps first: where the two agree, the pixel lies wholly in light or in shadow, and so would the
-    // taps between them.
-    int outer = matters ? min(shadowTaps, 2) : 0;
     float lit = 0.0;
-    for (int i = 0; i < outer; ++i) lit += ShadowTap(i);
-    int taken = outer == 2 && fract(lit * 0.5) > 0.0 ? shadowTaps : outer;
-    for (int i = outer; i < taken; ++i) lit += ShadowTap(i);
-    return taken > 0 ? mix(1.0, lit / float(taken), shadowStrength) : 1.0;
+    for (int i = 0; i < SHADOW_TAPS; ++i) {
+        // The seeds of a sunflower cover a disc evenly, however many there are.
+        float turn = float(i) * 2.39996;
+        vec2 offset = vec2(cos(turn), sin(turn)) * sqrt((float(i) + 0.5) / float(SHADOW_TAPS));
+        lit += texture(shadowMap, shadowPlace + vec3(SHADOW_TAPS > 1 ? offset * shadowBlur : vec2(0.0), 0.0));
+    }
+    float isInside = step(Peak(abs(shadowPlace - 0.5)), 0.5);
+    return mix(1.0, lit / float(SHADOW_TAPS), shadowStrength * isInside);
 #else
     return 1.0;
 #endif
