@@ -103,6 +103,21 @@ TEST_F(Level43Test, ABrokenRobotIsFollowedByAnotherAndTheMovedDumpsterSendsTheWe
     EXPECT_THAT(Actions(), IsEmpty());
 }
 
+TEST_F(Level43Test, ARobotInPlaceTakesTheWeakShotAsSoonAsTheDumpsterMovesAndNoOtherIsCalled) {
+    swat->BazookaBroken();
+    Actions();
+    Wait(2.1f);
+    ASSERT_TRUE(swat->robotArrived);
+
+    swat->DumpsterMoved();
+    EXPECT_THAT(Actions(), ElementsAre("Action 3"));
+    EXPECT_FALSE(WallUp());
+    EXPECT_FALSE(swat->IsCallPending("SpawnSwatRobot"));
+    Wait(3);
+    EXPECT_EQ(Robots().size(), 1u);
+    EXPECT_THAT(Actions(), IsEmpty());
+}
+
 TEST_F(Level43Test, TheBrokenHydrantSnapsRoundOnceWithinItsThresholdOfTheHalfTurn) {
     swat->BazookaBroken();
     Actions();

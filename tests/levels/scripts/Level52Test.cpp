@@ -64,6 +64,14 @@ TEST_F(Level52Test, TheSymbolsTurnOutAsTheRoomOpensAndEachWheelSteersOneOfItsTwo
     Get<Rotator>("LeftWheel").angleDelta = 40;
     Step(3);
     EXPECT_EQ(lock->targetAngles[0], before[0] + 20);
+
+    // A symbol closes a fifth of the way each frame, and its object turns by as much.
+    const float from = lock->currentAngles[3];
+    const float shownFrom = Shown(3);
+    lock->targetAngles[3] = from + 100;
+    Step();
+    EXPECT_THAT(lock->currentAngles[3], FloatNear(from + 20, .01f));
+    EXPECT_THAT(Shown(3), FloatNear(Wrap(shownFrom + 20, 360), .05f));
 }
 
 TEST_F(Level52Test, ADroppedWheelSettlesItsSymbolsOnTheNearestQuarterHalvesToEven) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <tuple>
 
@@ -9,6 +11,7 @@
 #include "core/pieces/ItemTarget.h"
 #include "core/pieces/PuzzleConnector.h"
 #include "core/pieces/Touchable.h"
+#include "core/rules/EventData.h"
 #include "core/rules/Reactor.h"
 #include "core/settings/CharacterSettings.h"
 #include "core/settings/MissionSetting.h"
@@ -44,6 +47,7 @@ using Report = std::tuple<MissionActionType, MissionObjectType, std::string>;
 struct ShippedLevel {
     Asset<LevelSceneSetting> setting;
     std::set<Report> reports;
+    std::vector<std::string> tapsCountedTwice;
 };
 
 /// Whether a rule on the object calls one of these methods.
@@ -54,6 +58,40 @@ bool CallsAny(const Object& object, std::initializer_list<std::string_view> meth
         }
     }
     return false;
+}
+
+/// Each rule of a reporter that calls its `MissionAction`, with the action and the kind that it reports.
+template <class Visit>
+void ForEachMissionRule(const MissionBehaviour& reporter, Visit visit) {
+    for (const Reactor* reactor : reporter.GetObject().GetAll<Reactor>()) {
+        for (const auto& rule : reactor->events) {
+            const ActionEvent& call = rule->actionEvent;
+            if (call.methodName != "MissionAction" || call.arguments.size() < 2) continue;
+            visit(*rule, static_cast<MissionActionType>(call.arguments[0].intArgument.value),
+                  static_cast<MissionObjectType>(call.arguments[1].intArgument.value));
+        }
+    }
+}
+
+/// The reporters of a loaded level that count a tap which the tapped piece counts already, under another name: the one
+/// tap would take two steps.
+std::vector<std::string> TapsCountedTwice(const Object& level) {
+    std::vector<std::string> twice;
+    for (const MissionBehaviour* reporter : level.GetAllInTree<MissionBehaviour>(Hidden::Include)) {
+        ForEachMissionRule(*reporter, [&](const EventData& rule, MissionActionType action, MissionObjectType type) {
+            const Condition& when = rule.condition;
+            if (action != MissionActionType::Touch || when.conditionActionType != ActionEventType::PointerUp ||
+                !when.conditionDispatcher) {
+                return;
+            }
+            const Object& tapped = when.conditionDispatcher->GetObject();
+            const Touchable* touchable = tapped.Get<Touchable>();
+            if (touchable && touchable->objectType == type) {
+                twice.push_back(fmt::format("{} and {}", reporter->GetObject().name, tapped.name));
+            }
+        });
+    }
+    return twice;
 }
 
 /// What the pieces of a loaded level can report to the missions.
@@ -96,14 +134,9 @@ std::set<Report> ReportsIn(const Object& level, const LevelSceneSetting& setting
         add(piece->MissionAction(), piece->MissionObject(), piece->GetObject().name);
     }
     for (const MissionBehaviour* reporter : level.GetAllInTree<MissionBehaviour>(Hidden::Include)) {
-        for (const Reactor* reactor : reporter->GetObject().GetAll<Reactor>()) {
-            for (const auto& rule : reactor->events) {
-                const ActionEvent& call = rule->actionEvent;
-                if (call.methodName != "MissionAction" || call.arguments.size() < 2) continue;
-                add(static_cast<MissionActionType>(call.arguments[0].intArgument.value),
-                    static_cast<MissionObjectType>(call.arguments[1].intArgument.value), reporter->GetObject().name);
-            }
-        }
+        ForEachMissionRule(*reporter, [&](const EventData&, MissionActionType action, MissionObjectType type) {
+            add(action, type, reporter->GetObject().name);
+        });
     }
     return reports;
 }
@@ -127,9 +160,11 @@ protected:
         for (const Asset<LevelSceneSetting>& setting : all) {
             if (!setting || std::ranges::count(levels, setting, &ShippedLevel::setting)) continue;
             Scene& scene = The<Scenes>().LoadNow(OrvexUtils::GetGameSceneName(setting->id, false));
-            std::set<Report> reports;
-            for (const Object* root : scene.Roots()) reports.merge(ReportsIn(*root, *setting));
-            levels.push_back({setting, std::move(reports)});
+            ShippedLevel& level = levels.emplace_back(ShippedLevel{setting, {}, {}});
+            for (const Object* root : scene.Roots()) {
+                level.reports.merge(ReportsIn(*root, *setting));
+                std::ranges::move(TapsCountedTwice(*root), std::back_inserter(level.tapsCountedTwice));
+            }
         }
         return levels;
     }
@@ -213,6 +248,15 @@ TEST_F(ShippedMissions, ThatCountLevelActionsFindEnoughObjectsInTheLevels) {
             EXPECT_TRUE(CanOwnPreset(mission->requiredSkinId, mission->id))
                 << Name(*mission) << " wants a head that the player can never own: " << mission->requiredSkinId;
         }
+    }
+}
+
+// A room that counts a tap for the missions beside the piece's own count would let one pat of Soot count for two rooms.
+TEST_F(ShippedMissions, CountEachTapOnce) {
+    for (const ShippedLevel& level : Levels()) {
+        EXPECT_TRUE(level.tapsCountedTwice.empty())
+            << "level " << level.setting->id
+            << " counts one tap twice: " << fmt::format("{}", fmt::join(level.tapsCountedTwice, "; "));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -155,12 +156,16 @@ void ReadWalk(RoomRow& row, const Object* scene, const std::filesystem::path& wa
             mistakes.push_back(fmt::format("{} has no {}", row.name, needed.string()));
     }
     if (!std::filesystem::exists(steps)) return;
+    std::string lastHint;
     for (const std::string& line : WalkLines(steps)) {
         if (!line.starts_with(hintVerb)) continue;
-        ++row.steps;
         std::istringstream words(line.substr(hintVerb.size()));
         std::string target;
         words >> target;
+        // The same hint again, with no other between, is the same step: a walk checks it once more after a tap that
+        // only opened the way to it.
+        if (target == std::exchange(lastHint, target)) continue;
+        ++row.steps;
         const Object* found = scene ? FindByPath(*scene, target) : nullptr;
         const std::string kind = found ? KindOf(*found) : "?";
         if (row.chain.empty() || row.chain.back() != kind) row.chain.push_back(kind);
@@ -309,13 +314,12 @@ std::string RoomsPage(const RoomTable& table, const std::string& planned) {
     std::string page =
         "# The rooms\n\n"
         "Written by `build/lanternfall-rooms docs/rooms.md` from the catalogue, each room's scene and its walk, and\n"
-        "held to them by the test `rooms/Current`. The place and the clues are the scene's `# place:` and `# clues:`\n"
-        "comments; the steps are its walk's `expect hint` lines. Plan a new room against the chains below: no two "
-        "rooms\n"
-        "take the same kinds of piece in the same order, and the test names two that do. Rooms still to be built are\n"
-        "planned by hand at the end, under `## Planned`, which this page keeps as written: the last column of its "
-        "table\n"
-        "is each room's intended chain, held to the built rooms' and to each other's.\n\n"
+        "held to them by the test `rooms/Current`. The place and the clues are the scene's `# place:` and\n"
+        "`# clues:` comments; the steps are its walk's `expect hint` lines, where a hint checked twice running\n"
+        "counts once. Plan a new room against the chains below: no two rooms take the same kinds of piece in the\n"
+        "same order, and the test names two that do. Rooms still to be built are planned by hand at the end, under\n"
+        "`## Planned`, which this page keeps as written: the last column of its table is each room's intended\n"
+        "chain, held to the built rooms' and to each other's.\n\n"
         "| room | chapter | place | pieces and mechanisms | views | terminals | clues | batteries | fragment | steps "
         "|\n"
         "|---|---|---|---|---|---|---|---|---|---|\n";

@@ -22,7 +22,7 @@ struct RoomRow {
     int terminals = 0;
     int batteries = 0;
     std::string fragment;
-    /// The `expect hint` lines of its steps: each is one step of the story.
+    /// The `expect hint` lines of its steps: each is one step of the story, and a run of the same hint is one.
     int steps = 0;
     /// The kind of each step's piece, in the walk's order, a run of the same kind once.
     std::vector<std::string> chain;
