@@ -128,7 +128,7 @@ std::vector<Copy> Copies(const Value& map) {
         if (value["alike"].Or(false)) value = value.Unseeded();
         if (value["seed"]) value = value.Reseeded(value["seed"].Integer());
         // One at a time, so that each sees those before it.
-        for (const std::string& name : value["let"].Keys()) value = value.With(name, value["let"][name]);
+        for (const std::string& name : value["let"].Keys()) value = value.Bind(name, value["let"].Written(name));
     }
     std::erase_if(copies, [](const Copy& copy) { return !copy.value["if"].Or(true); });
     return copies;

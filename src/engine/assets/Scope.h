@@ -14,6 +14,18 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
 };
 
+/// A parameter bound to one pick for a use that is not repeated. Read from two places, or by two copies, it would give
+/// them all the same choice, where a pick is written for variety; so the second reader is refused.
+struct PickedOnce {
+    std::string name;
+    /// The choice, where the pick is written.
+    Value choice;
+    const Node* reader = nullptr;
+    std::uint64_t readerSeed = 0;
+
+    void Read(const Node& node, std::uint64_t seed);
+};
+
 /// One link in the chain of what a `Value` can see. The chain never leaves its file; each link adds a parameter, an
 /// object's names or a seed.
 struct Scope {
@@ -24,6 +36,8 @@ struct Scope {
     Value value;
     /// Stands in for `value` when the parameter was counted and not written.
     std::optional<Node> counted;
+    /// Watches the readers of a parameter that is one pick.
+    std::shared_ptr<PickedOnce> picked;
 
     /// The object that is being written about.
     Ref<Object> object;

@@ -19,12 +19,12 @@ Value WithParameters(Value top, const Value& user, std::span<const Value> withs)
     }
     // One at a time, so that a default sees the parameters before it.
     for (const std::string& name : names) {
-        Value value = top["params"][name];
+        Value written = top["params"].Written(name);
         for (const Value& with : withs) {
-            if (with[name]) value = with[name];
+            if (with[name]) written = with.Written(name);
         }
-        if (value.Is("required")) user.Fail(fmt::format("the parameter '{}' must be given", name));
-        top = top.With(name, value);
+        if (written.Is("required")) user.Fail(fmt::format("the parameter '{}' must be given", name));
+        top = top.Bind(name, written);
     }
     return top;
 }

@@ -25,6 +25,14 @@ std::size_t IndexNamed(std::string_view part) {
     return std::isdigit(static_cast<unsigned char>(part[0])) ? part[0] - '0' : std::string_view("xyzw").find(part[0]);
 }
 
+bool IsWholeParameter(std::string_view text) {
+    return text.size() > 1 && text[0] == '$' && ParameterLength(text.substr(1)) == text.size() - 1;
+}
+
+bool IsPick(const Node& node) {
+    return node.children.size() == 1 && node.children[0].key == "pick";
+}
+
 }  // namespace
 
 std::size_t ParameterLength(std::string_view text) {
@@ -109,11 +117,8 @@ bool Value::Flag() const {
 
 Value Value::Child(const Node& child) const {
     const Value value(child, scope);
-    const std::string_view text = child.text;
-    if (text.size() > 1 && text[0] == '$' && ParameterLength(text.substr(1)) == text.size() - 1) {
-        return value.Parameter(text.substr(1));
-    }
-    if (child.children.size() == 1 && child.children[0].key == "pick") {
+    if (IsWholeParameter(child.text)) return value.Parameter(std::string_view(child.text).substr(1));
+    if (IsPick(child)) {
         const std::vector<Value> choices = value["pick"].Items();
         if (choices.empty()) value.Fail("there is nothing to pick from");
         return choices[value.Seed() % choices.size()];
@@ -132,14 +137,33 @@ Value Value::Parameter(std::string_view path) const {
         if (index >= whole.node->children.size()) Fail(fmt::format("there is no ${}", path));
         return whole.Child(whole.node->children[index]);
     }
-    for (const Scope* link = scope.get(); link; link = link->outer.get()) {
-        if (!path.empty() && link->parameter == path) return link->counted ? Value(*link->counted, scope) : link->value;
+    if (const Scope* link = Link(path)) {
+        if (link->counted) return {*link->counted, scope};
+        if (link->picked) link->picked->Read(*node, scope->seed);
+        return link->value;
     }
     std::vector<std::string> known;
     for (const Scope* link = scope.get(); link; link = link->outer.get()) {
         if (!link->parameter.empty()) known.emplace_back(link->parameter);
     }
     FailUnknown("parameter", path, known);
+}
+
+const Scope* Value::Link(std::string_view name) const {
+    for (const Scope* link = scope.get(); link; link = link->outer.get()) {
+        if (!name.empty() && link->parameter == name) return link;
+    }
+    return nullptr;
+}
+
+bool Value::InCopy() const {
+    for (const Value* at = this; at->node; at = &at->scope->Outermost().user) {
+        for (const Scope* link = at->scope.get(); link; link = link->outer.get()) {
+            // Every kind of copy sees its number.
+            if (link->parameter == "i") return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Value> Value::Items() const {
@@ -239,6 +263,30 @@ Value Value::With(std::string_view name, float number) const {
     return {*node, inner};
 }
 
+Value Value::Bind(std::string_view name, const Value& written) const {
+    const auto inner = InnerScope();
+    inner->parameter = name;
+    const std::string_view text = written.node->text;
+    const Scope* handed = IsWholeParameter(text) ? written.Link(text.substr(1)) : nullptr;
+    if (handed && handed->picked) {
+        // Handed on whole, it is still the same pick, and its readers are counted where it ends up.
+        inner->value = handed->value;
+        inner->picked = handed->picked;
+    } else {
+        inner->value = written.Child(*written.node);
+        if (IsPick(*written.node) && !written.InCopy()) {
+            inner->picked = std::make_shared<PickedOnce>(PickedOnce{.name = std::string(name), .choice = inner->value});
+        }
+    }
+    return {*node, inner};
+}
+
+Value Value::Written(std::string_view key) const {
+    const Node* child = IsMap() ? node->Find(key) : nullptr;
+    if (!child) Need(key);
+    return {*child, scope};
+}
+
 Value Value::Reseeded(std::uint64_t salt) const {
     const auto inner = InnerScope();
     inner->seed = Hash(scope->seed, salt);
@@ -249,6 +297,18 @@ Value Value::Unseeded() const {
     const auto inner = InnerScope();
     inner->seed = 0;
     return {*node, inner};
+}
+
+void PickedOnce::Read(const Node& node, std::uint64_t seed) {
+    if (!reader) {
+        reader = &node;
+        readerSeed = seed;
+    } else if (reader != &node || readerSeed != seed) {
+        choice.Fail(
+            fmt::format("'{}' is picked once, and every copy and shape that uses it gets the same choice: pass a "
+                        "list and write '{{pick: ${}}}' at each use",
+                        name, name));
+    }
 }
 
 void Value::Fail(const std::string& message) const {

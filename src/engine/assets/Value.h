@@ -78,6 +78,10 @@ public:
     /// The same, with one more parameter visible.
     Value With(std::string_view name, const Value& value) const;
     Value With(std::string_view name, float number) const;
+    /// The same, with `name` bound to what `written` gives, as a template's parameters and `let` are bound.
+    Value Bind(std::string_view name, const Value& written) const;
+    /// What stands at the key, as it is written: a pick not yet drawn and a parameter not yet looked up.
+    Value Written(std::string_view key) const;
     /// The same, with other random numbers.
     Value Reseeded(std::uint64_t salt) const;
     /// The same, with random numbers that don't depend on what it is within or used by.
@@ -100,6 +104,10 @@ private:
     Value Child(const Node& child) const;
     /// "size" or "size.x"
     Value Parameter(std::string_view path) const;
+    /// The link that binds the parameter, if one does.
+    const Scope* Link(std::string_view name) const;
+    /// Whether this stands in a copy, or in a file that a copy uses.
+    bool InCopy() const;
     std::shared_ptr<Scope> InnerScope() const;
     const std::string& Scalar(std::string_view expected) const;
     std::vector<Object*> Resolve(std::string_view path) const;

@@ -32,6 +32,12 @@ bool IsNeighbour(const Dot& a, const Dot& b) {
     return false;
 }
 
+/// How many dots from the start of the chain follow `order`.
+std::size_t RightSoFar(const std::vector<Ref<Dot>>& chain, const auto& order) {
+    const auto idOf = [](const Ref<Dot>& dot) { return dot->id; };
+    return std::ranges::mismatch(chain, order, {}, idOf).in1 - chain.begin();
+}
+
 }  // namespace
 
 ENGINE_CLASS(Dot);
@@ -110,6 +116,17 @@ void DotConnect::Skip() {
     DrawLines();
     Finish();
     Sounds::Instance()->PlaySound(soundOnClick);
+}
+
+Ref<BaseComponent> DotConnect::HintPiece() const {
+    if (IsSolved()) return {};
+    const std::size_t forwards = RightSoFar(clickedDotsOrder, correctOrder);
+    const std::size_t backwards = RightSoFar(clickedDotsOrder, correctOrder | std::views::reverse);
+    const std::size_t right = std::max(forwards, backwards);
+    if (right < clickedDotsOrder.size()) return dotTouchables[clickedDotsOrder[right]->id];
+    // Either way round will do: the chain goes on the way that it has begun.
+    const int next = backwards > forwards ? correctOrder[correctOrder.size() - 1 - right] : correctOrder[right];
+    return dotTouchables[next];
 }
 
 void DotConnect::Finish() {

@@ -50,6 +50,8 @@ public:
     void HintSeen() { hintSeen = true; }
     /// Once solved, nothing is left to show.
     bool HintEnabled() const override { return hintSeen && !IsSolved(); }
+    /// The next dot of the right order; on a chain gone wrong, its first wrong dot, whose tap cuts it back.
+    engine::Ref<BaseComponent> HintPiece() const override;
     /// Lays the chain in the right order, unless the board is dead or solved.
     void Skip() override;
 

@@ -210,6 +210,44 @@ TEST_F(Loading, RandomValuesDifferBetweenCopiesButNotBetweenLoads) {
     EXPECT_EQ(sizes.size(), 20u);
 }
 
+TEST_F(Loading, APickBoundOnceIsReadInOnePlaceAndAListIsPickedFromAtEachUse) {
+    Write("Templates/Wall.yaml",
+          "params: {stone: {pick: [a, b, c, d]}}\nobjects: {Block: {copies: 3, Gadget: {label: $stone}}}");
+    Write("Templates/Tiles.yaml", "params: {paint: a}\nobjects: {Tile: {copies: 4, Gadget: {label: $paint}}}");
+    Write("Templates/Base.yaml", "params: {floor: a}\nobjects: {Floor: {use: Tiles, with: {paint: $floor}}}");
+    Write("Templates/Quarry.yaml",
+          "params: {stone: [a, b, c, d]}\nobjects: {Block: {copies: 8, Gadget: {label: {pick: $stone}}}}");
+    const std::pair<std::string, const char*> refused[] = {
+        {"use: Wall", "Wall.yaml:1: 'stone' is picked once"},
+        {"use: Base\nwith: {floor: {pick: [a, b]}}", ".yaml:2: 'floor' is picked once"},
+        {"\nlet: {c: {pick: [a, b]}}\nobjects: {A: {Gadget: {label: $c}}, B: {Gadget: {label: $c}}}",
+         ".yaml:2: 'c' is picked"},
+    };
+    for (const auto& [yaml, message] : refused) {
+        EXPECT_THAT(MistakeIn(yaml), AllOf(HasSubstr(message), HasSubstr("pass a list and write '{pick: $")));
+    }
+
+    // Drawn once for each use or copy, or read in one place, a pick stands for one thing, and all of it alike.
+    const char* loads[] = {
+        "objects: {Wall: {use: Wall, copies: 2}}",
+        "params: {stone: {pick: [a, b]}}\nobjects: {Block: {copies: 3, alike: true, Gadget: {label: $stone}}}",
+        "let: {c: {pick: [a, b]}}\nGadget: {label: $c}",
+        "objects: {Post: {copies: 3, let: {c: {pick: [a, b]}}, Gadget: {label: $c}, objects: {Cap: {Gadget: {label: "
+        "$c}}}}}",
+    };
+    for (const char* yaml : loads) EXPECT_EQ(MistakeIn(yaml), "(it loaded)") << yaml;
+    const auto label = [](const Object& parent, std::string_view path) {
+        return parent.FindChild(path)->Get<Gadget>()->label;
+    };
+    const Object& wall = *Load("objects: {Wall: {use: Wall, copies: 2}}").FindChild("Wall0");
+    EXPECT_EQ(label(wall, "Block0"), label(wall, "Block2"));
+
+    const Object& quarry = Load("use: Quarry");
+    std::set<std::string> stones;
+    for (int i = 0; i < 8; ++i) stones.insert(label(quarry, fmt::format("Block{}", i)));
+    EXPECT_GE(stones.size(), 3u);
+}
+
 /// Objects written each inside the one before.
 std::string Nest(int depth) {
     std::string yaml;

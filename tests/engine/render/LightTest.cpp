@@ -94,6 +94,26 @@ TEST_P(LightTest, ShadowsFollowTheirCasters) {
     EXPECT_TRUE(isShaded(-1.3f, 0));
 }
 
+// The shadow map is read only where it may change what is seen, and where its first taps agree they stand for all:
+// the light round a shadow is as bright as on a wall that takes none.
+TEST_P(LightTest, AShadowLeavesTheLightAroundItAsIfNothingCastIt) {
+    Show(R"(
+  Sun: {turn: [0, 45, 0], Light: {kind: directional, castsShadows: true}}
+  Wall: {scale: [6, 4, 1], MeshRenderer: {}}
+  Post: {at: [-3, 0, -3], scale: [.5, 6, .5], MeshRenderer: {}}
+)");
+    const Vec2 places[] = {{-1.5f, 1}, {1.5f, -1}, {2.5f, 0}, {0, 0}};
+    std::vector<Pixel> shadowed;
+    for (const Vec2 place : places) shadowed.push_back(At(place.x, place.y));
+    On<MeshRenderer>("Wall").receivesShadows = false;
+    Draw();
+    for (std::size_t i = 0; i + 1 < std::size(places); ++i) {
+        const Pixel unshadowed = At(places[i].x, places[i].y);
+        EXPECT_THAT(shadowed[i], Shows(unshadowed.r << 16 | unshadowed.g << 8 | unshadowed.b)) << places[i].x;
+    }
+    EXPECT_LT(shadowed.back().r, At(0, 0).r - 30) << "in the shadow";
+}
+
 TEST_P(LightTest, ALargeCasterThatMovedIsCachedAgainOnceItRests) {
     Show(R"(
   Sun: {turn: [0, 45, 0], Light: {kind: directional, castsShadows: true}}

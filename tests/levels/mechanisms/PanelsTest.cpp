@@ -384,6 +384,44 @@ TEST_F(Panels, DotsChainOnlyToNeighboursAndATapOnTheChainCutsItBack) {
     EXPECT_FALSE(Get<Touchable>("Dot1").isEnabled);
 }
 
+TEST_F(Panels, TheHintLeadsOnAlongTheOrderAndCutsAWrongChainBackToItsFirstWrongDot) {
+    LoadBoard(DotGrid());
+    auto& board = Get<DotConnect>("Board");
+    board.HintSeen();
+    const auto hinted = [&] { return board.HintPiece() ? board.HintPiece()->GetObject().name : "none"; };
+    const auto tap = [&](Vec2 at) {
+        Tap(at);
+        Step();
+    };
+    // The order is 0, 4, 2; dots count along the bottom row first.
+    struct Case {
+        std::vector<Vec2> taps;
+        const char* hint;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{}, "Dot0", "an empty board starts at the beginning"},
+        {{{0, 0}}, "Dot4", "on from a right start"},
+        {{{0, 0}, {1, 1}}, "Dot2", "on to the end"},
+        {{{2, 0}}, "Dot4", "a chain begun at the end goes on backwards"},
+        {{{2, 0}, {1, 0}}, "Dot1", "the first wrong dot, whose tap cuts the chain back"},
+        {{{0, 1}, {1, 1}}, "Dot3", "a right middle on a wrong start is cut back whole"},
+        {{{0, 0}, {1, 1}, {0, 1}}, "Dot3", "one too many after a right start"},
+    };
+    for (const Case& c : cases) {
+        while (!board.clickedDotsOrder.empty()) tap(Vec2(board.clickedDotsOrder.front()->gridPos));
+        for (const Vec2 at : c.taps) tap(at);
+        EXPECT_EQ(hinted(), c.hint) << c.why;
+    }
+    // Following the hint from a wrong chain solves the board.
+    for (int steps = 0; board.HintEnabled() && steps < 6; ++steps) {
+        tap(Vec2(board.HintPiece()->GetObject().Get<Dot>()->gridPos));
+    }
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_FALSE(board.HintEnabled());
+    EXPECT_EQ(hinted(), "none");
+}
+
 TEST_F(Panels, TheConsoleIsRightOnlyOnceEveryRowShowsItsLamp) {
     LoadBoard(R"(Line: {active: false, LineRenderer: {}}
   Next: {at: [-2, -2, 0], ButtonComponent: {}, BoxCollider: {}}
