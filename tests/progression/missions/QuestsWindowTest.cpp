@@ -1,3 +1,7 @@
+#include <string_view>
+
+#include <fmt/core.h>
+
 #include "core/settings/Language.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
@@ -22,12 +26,18 @@ class QuestsWindowTest : public MissionsFixture {
 protected:
     QuestsWindowTest() {
         for (const int id : {0, 1, 2}) AddMission(id, "class: MissionSetting, actionType: Collect, objectType: Key");
-        Write("Settings/DailyChallenges.yaml", R"(
+        WriteChallenge("{puzzleId: 0, difficultyId: 101}");
+    }
+
+    /// The day's challenge: a ball-sort board, then the board given.
+    void WriteChallenge(std::string_view secondBoard) {
+        Write("Settings/DailyChallenges.yaml", fmt::format(R"(
 class: DailyChallengeSettings
 challenges:
-  - {id: 0, challengeItems: [{puzzleSettings: {puzzleId: 0, difficultyId: 100}}, {puzzleSettings: {puzzleId: 0, difficultyId: 101}}]}
-rewards: [{id: 0, rewardType: Battery, amount: 50}]
-)");
+  - {{id: 0, challengeItems: [{{puzzleSettings: {{puzzleId: 0, difficultyId: 100}}}}, {{puzzleSettings: {}}}]}}
+rewards: [{{id: 0, rewardType: Battery, amount: 50}}]
+)",
+                                                           secondBoard));
     }
 
     void OpenAt(int tab, bool inTutorial = false) {
@@ -110,12 +120,7 @@ TEST_F(QuestsWindowTest, ADailyChangeWhileOpenRefillsTheCards) {
 }
 
 TEST_F(QuestsWindowTest, ABoardOfAnotherGameShowsThatGamesPictureAndNoBallSortTubes) {
-    Write("Settings/DailyChallenges.yaml", R"(
-class: DailyChallengeSettings
-challenges:
-  - {id: 0, challengeItems: [{puzzleSettings: {puzzleId: 0, difficultyId: 100}}, {puzzleSettings: {puzzleId: 1, difficultyId: 100}}]}
-rewards: [{id: 0, rewardType: Battery, amount: 50}]
-)");
+    WriteChallenge("{puzzleId: 1, difficultyId: 100}");
     OpenAt(1);
     Wait(.5f);
     // The ball-sort board is drawn as it stands, with no picture over it.
